@@ -1,0 +1,117 @@
+#include "motor/engine.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QTimer>
+#include <QWidget>
+
+#include "motor/detail/engine.h"
+#include "motor/render/fonts.h"
+
+namespace motor {
+namespace detail {
+namespace {
+std::unique_ptr<Engine>& enginePtr() {
+    static std::unique_ptr<Engine> e;
+    return e;
+}
+
+DateTime wallNow() {
+    const QDateTime t = QDateTime::currentDateTime();
+    DateTime d;
+    d.year = t.date().year();
+    d.month = t.date().month();
+    d.day = t.date().day();
+    d.hour = t.time().hour();
+    d.minute = t.time().minute();
+    d.second = t.time().second();
+    d.weekday = date::weekday(d.year, d.month, d.day);
+    return d;
+}
+}  // namespace
+
+Engine& engine() {
+    auto& e = enginePtr();
+    if (!e) {
+        // Used before start(): a default engine on the real clock, so nothing dereferences null.
+        e = std::make_unique<Engine>();
+        e->profile = profileNamed("phone");
+        e->root = std::make_shared<Node>(Kind::Group);
+        e->realTimer.start();
+        e->startWall = wallNow();
+    }
+    return *e;
+}
+
+bool engineStarted() { return enginePtr() != nullptr; }
+
+void clearScene(Engine& e) {
+    if (!e.root) return;
+    auto kids = e.root->children;
+    for (auto& k : kids) Object(k).remove();
+}
+
+}  // namespace detail
+
+void start(const StartOptions& options) {
+    shutdown();
+    fonts::ensureLoaded();
+    auto& slot = detail::enginePtr();
+    slot = std::make_unique<detail::Engine>();
+    auto& e = *slot;
+    e.profile = profileNamed(options.profile);
+    e.root = std::make_shared<detail::Node>(Kind::Group);
+    e.manual = options.manualClock;
+    e.realTimer.start();
+    e.startWall = options.hasStartTime ? options.startTime : detail::wallNow();
+    e.startWall.weekday = date::weekday(e.startWall.year, e.startWall.month, e.startWall.day);
+    e.multitouch = false;
+    if (!e.manual && QCoreApplication::instance()) {
+        e.wakeUp = new QTimer();
+        e.wakeUp->setSingleShot(true);
+        e.wakeUp->setTimerType(Qt::PreciseTimer);
+        QObject::connect(e.wakeUp, &QTimer::timeout, [] { detail::runDueTimers(detail::now()); });
+        e.frameTimer = new QTimer();
+        e.frameTimer->setInterval(16);
+        QObject::connect(e.frameTimer, &QTimer::timeout, [] { detail::frameTick(); });
+        e.frameTimer->start();
+    }
+}
+
+void shutdown() {
+    auto& slot = detail::enginePtr();
+    if (!slot) return;
+    auto& e = *slot;
+    detail::clearScene(e);
+    e.timers.clear();
+    e.transitions.clear();
+    e.touches.clear();
+    e.frameHooks.clear();
+    delete e.wakeUp;
+    delete e.frameTimer;
+    delete e.view;
+    slot.reset();
+}
+
+bool started() { return detail::enginePtr() != nullptr; }
+
+struct Application::Impl {
+    std::unique_ptr<QApplication> app;
+};
+
+Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+    impl_->app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("obrix"));
+}
+
+Application::~Application() {
+    shutdown();
+}
+
+int Application::run() { return QApplication::exec(); }
+
+void processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void quit(int code) { QCoreApplication::exit(code); }
+
+}  // namespace motor

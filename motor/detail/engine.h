@@ -1,0 +1,90 @@
+#pragma once
+// The engine's single state: scene root, clock, timers, transitions, touch owners. Internal.
+#include <QElapsedTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "motor/detail/node.h"
+#include "motor/stage/profile.h"
+#include "motor/time/clock.h"
+
+class QTimer;
+class QWidget;
+
+namespace motor::detail {
+
+struct TimerEntry {
+    int id = 0;
+    double deadline = 0;
+    double delay = 0;
+    int iterations = 1;
+    int count = 0;
+    long long order = 0;  // creation order breaks deadline ties
+    std::function<void(int)> fn;
+};
+
+struct TransitionEntry;
+
+struct TouchOwner {
+    std::shared_ptr<Node> owner;
+    double xStart = 0, yStart = 0;
+    bool handedOver = false;
+    std::shared_ptr<Node> tapCandidate;  // the object the touch began on, while a tap is possible
+};
+
+struct Engine {
+    DeviceProfile profile;
+    std::shared_ptr<Node> root;
+    bool dirty = true;
+
+    // Clock.
+    bool manual = false;
+    double manualNow = 0;
+    QElapsedTimer realTimer;
+    DateTime startWall;      // wall time when the engine started
+    double nextFrameAt = 0;  // manual clock: the next frame tick
+
+    // Timers.
+    std::map<int, TimerEntry> timers;
+    int nextTimerId = 1;
+    long long timerOrder = 0;
+    QTimer* wakeUp = nullptr;  // real clock: fires at the next deadline
+    QTimer* frameTimer = nullptr;
+
+    // Transitions.
+    std::vector<std::shared_ptr<TransitionEntry>> transitions;
+    int nextTransitionId = 1;
+
+    // Touch.
+    std::map<int, TouchOwner> touches;
+    bool multitouch = false;
+    std::optional<int> primaryTouch;
+    int nextListenerId = 1;
+    int holds = 0;
+    bool blocked = false;
+    std::vector<std::function<void()>> heldInput;
+
+    // Per-frame work of other engine parts (native views follow their groups).
+    std::vector<std::pair<int, std::function<void()>>> frameHooks;
+    int nextHookId = 1;
+
+    QWidget* view = nullptr;  // the stage's widget, made on demand
+};
+
+Engine& engine();
+bool engineStarted();
+
+double now();
+void runDueTimers(double upTo);
+void scheduleWakeUp();
+void frameTick();
+void stepTransitions(double t);
+void dropTransitionsOf(Node& node);
+
+int addFrameHook(std::function<void()> fn);
+void removeFrameHook(int id);
+
+}  // namespace motor::detail

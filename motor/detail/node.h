@@ -1,0 +1,99 @@
+#pragma once
+// The scene's objects as the engine keeps them. Internal to the engine.
+#include <QImage>
+#include <QTransform>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "motor/scene/object.h"
+
+class QTextLayout;
+
+namespace motor::detail {
+
+struct TextState {
+    std::string text;
+    std::string font;
+    double size = 24;
+    double boxWidth = 0;   // 0: as wide as the longest line
+    double boxHeight = 0;  // 0: grows to fit the lines
+    Align align = Align::Left;
+    // Laid out at a reference pixel size and drawn scaled, so sizes stay fractional and exact.
+    std::shared_ptr<QTextLayout> layout;
+    std::vector<double> lineOffsets;  // x of each line inside the box, in reference units
+    double layoutWidth = 0;           // stage units
+    double layoutHeight = 0;
+};
+
+struct ImageSheetData {
+    QImage image;
+    double frameWidth = 0;
+    double frameHeight = 0;
+    int frameCount = 0;
+};
+
+struct Listener {
+    int id = 0;
+    TouchListener touch;
+    TapListener tap;
+};
+
+struct Node : std::enable_shared_from_this<Node> {
+    explicit Node(Kind k) : kind(k) {}
+    ~Node();
+
+    Kind kind;
+    Node* parent = nullptr;  // the parent owns its children, so this is valid while attached
+    std::vector<std::shared_ptr<Node>> children;
+    bool removed = false;
+
+    double x = 0, y = 0;
+    double anchorX = 0.5, anchorY = 0.5;
+    double width = 0, height = 0;
+    double xScale = 1, yScale = 1;
+    double rotation = 0;
+    double alpha = 1;
+    bool visible = true;
+
+    Color fill{1, 1, 1, 1};
+    Color stroke{0.5, 0.5, 0.5, 1};
+    double strokeWidth = 0;
+    double cornerRadius = 0;
+    std::vector<Point> points;  // lines and polygons, in own coordinates
+
+    QImage image;
+    std::shared_ptr<ImageSheetData> sheet;
+    int frame = 1;
+    std::unique_ptr<TextState> text;
+
+    std::string id;
+    std::map<std::string, Value> props;
+    std::vector<Listener> listeners;
+    bool acceptsHandOver = false;
+    bool clip = false;
+    double clipWidth = 0, clipHeight = 0;
+
+    // Called once when the node leaves the scene (native views close, widgets let go).
+    std::vector<std::function<void()>> onRemoved;
+    // Widgets the engine draws itself (the picker wheel) paint their own content.
+    std::function<void(class QPainter&)> customPaint;
+
+    bool isGroup() const { return kind == Kind::Group || kind == Kind::Native; }
+    QTransform localTransform() const;
+    // Transform from own coordinates to stage units (through every ancestor).
+    QTransform toStage() const;
+    bool attachedToStage() const;
+    double effectiveAlpha() const;
+    bool effectivelyVisible() const;
+};
+
+std::shared_ptr<Node> makeNode(Kind kind, const Object& parent);
+void markDirty();
+void relayoutText(Node& node);
+Bounds groupOwnBounds(const Node& node);
+Bounds stageBoundsOf(const Node& node);
+
+}  // namespace motor::detail

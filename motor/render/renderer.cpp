@@ -1,0 +1,165 @@
+#include "motor/render/renderer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <cmath>
+
+#include "motor/detail/engine.h"
+#include "motor/stage/screen.h"
+#include "motor/text/text_metrics.h"
+
+namespace motor::detail {
+namespace {
+
+QColor qcolor(const Color& c) {
+    return QColor::fromRgbF(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
+                            static_cast<float>(c.a));
+}
+
+void applyFillAndStroke(QPainter& p, const Node& n) {
+    p.setBrush(n.fill.a > 0 ? QBrush(qcolor(n.fill)) : Qt::NoBrush);
+    if (n.strokeWidth > 0 && n.stroke.a > 0) {
+        QPen pen(qcolor(n.stroke));
+        pen.setWidthF(n.strokeWidth);
+        p.setPen(pen);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+}
+
+void paintText(QPainter& p, const Node& n) {
+    const TextState& t = *n.text;
+    if (!t.layout) return;
+    const double k = t.size / kReferencePixelSize;
+    p.save();
+    if (t.boxHeight > 0) p.setClipRect(QRectF(0, 0, n.width, n.height), Qt::IntersectClip);
+    p.scale(k, k);
+    p.setPen(qcolor(n.fill));
+    const int lines = t.layout->lineCount();
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = t.layout->lineAt(i);
+        const double off = i < static_cast<int>(t.lineOffsets.size()) ? t.lineOffsets[static_cast<size_t>(i)] : 0;
+        line.draw(&p, QPointF(off, 0));
+    }
+    p.restore();
+}
+
+void paintNode(QPainter& p, const Node& n, const QTransform& parentToDevice, double parentAlpha) {
+    if (!n.visible) return;
+    const double alpha = parentAlpha * n.alpha;
+    if (alpha <= 0) return;
+    const QTransform t = n.localTransform() * parentToDevice;
+    p.setTransform(t);
+    p.setOpacity(alpha);
+    const QRectF box(0, 0, n.width, n.height);
+    switch (n.kind) {
+        case Kind::Group:
+        case Kind::Native: {
+            if (n.customPaint) n.customPaint(p);
+            if (n.clip) {
+                p.save();
+                p.setClipRect(QRectF(0, 0, n.clipWidth, n.clipHeight), Qt::IntersectClip);
+            }
+            for (const auto& c : n.children) paintNode(p, *c, t, alpha);
+            if (n.clip) p.restore();
+            return;
+        }
+        case Kind::Rect:
+            applyFillAndStroke(p, n);
+            p.drawRect(box);
+            return;
+        case Kind::RoundedRect:
+            applyFillAndStroke(p, n);
+            p.drawRoundedRect(box, n.cornerRadius, n.cornerRadius);
+            return;
+        case Kind::Circle:
+            applyFillAndStroke(p, n);
+            p.drawEllipse(box);
+            return;
+        case Kind::Line: {
+            if (n.points.size() < 2 || n.strokeWidth <= 0) return;
+            QPen pen(qcolor(n.stroke));
+            pen.setWidthF(n.strokeWidth);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            QPolygonF poly;
+            for (const auto& pt : n.points) poly << QPointF(pt.x, pt.y);
+            p.drawPolyline(poly);
+            return;
+        }
+        case Kind::Polygon: {
+            applyFillAndStroke(p, n);
+            QPolygonF poly;
+            for (const auto& pt : n.points) poly << QPointF(pt.x, pt.y);
+            p.drawPolygon(poly);
+            return;
+        }
+        case Kind::Image:
+            p.drawImage(box, n.image);
+            return;
+        case Kind::SheetFrame: {
+            if (!n.sheet) return;
+            const auto& s = *n.sheet;
+            const int perRow = std::max(1, static_cast<int>(s.image.width() / s.frameWidth));
+            const int i = n.frame - 1;
+            const QRectF src((i % perRow) * s.frameWidth, (i / perRow) * s.frameHeight, s.frameWidth, s.frameHeight);
+            p.drawImage(box, s.image, src);
+            return;
+        }
+        case Kind::ImageCircle: {
+            QPainterPath clip;
+            clip.addEllipse(box);
+            p.save();
+            p.setClipPath(clip, Qt::IntersectClip);
+            p.drawImage(box, n.image);
+            p.restore();
+            if (n.strokeWidth > 0) {
+                p.setBrush(Qt::NoBrush);
+                QPen pen(qcolor(n.stroke));
+                pen.setWidthF(n.strokeWidth);
+                p.setPen(pen);
+                p.drawEllipse(box);
+            }
+            return;
+        }
+        case Kind::Text:
+            paintText(p, n);
+            return;
+    }
+}
+
+}  // namespace
+
+void paintScene(QPainter& painter, const Node& root, const QTransform& base) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const auto& c : root.children) paintNode(painter, *c, base, root.alpha);
+    painter.setTransform(QTransform());
+    painter.setOpacity(1);
+}
+
+QTransform visibleAreaTransform(double pixelScale) {
+    // Stage unit -> device pixel: scale uniformly, then shift so the visible area starts at 0.
+    const double s = screen::scale() * pixelScale;
+    QTransform t;
+    t.scale(s, s);
+    t.translate(-screen::originX(), -screen::originY());
+    return t;
+}
+
+QImage renderScene(double pixelScale) {
+    const auto& prof = screen::profile();
+    const int w = static_cast<int>(std::lround(prof.widthPt * pixelScale));
+    const int h = static_cast<int>(std::lround(prof.heightPt * pixelScale));
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    paintScene(p, *engine().root, visibleAreaTransform(pixelScale));
+    p.end();
+    return img;
+}
+
+}  // namespace motor::detail

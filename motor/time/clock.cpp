@@ -1,0 +1,121 @@
+#include "motor/time/clock.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <cstdio>
+
+#include "motor/detail/engine.h"
+
+namespace motor {
+namespace detail {
+double now() {
+    auto& e = engine();
+    return e.manual ? e.manualNow : static_cast<double>(e.realTimer.nsecsElapsed()) / 1e6;
+}
+}  // namespace detail
+
+namespace clock {
+
+double nowMs() { return detail::now(); }
+bool isManual() { return detail::engine().manual; }
+
+DateTime startSnapshot() { return detail::engine().startWall; }
+
+DateTime now() {
+    const DateTime s = detail::engine().startWall;
+    QDateTime t(QDate(s.year, s.month, s.day), QTime(s.hour, s.minute, s.second));
+    t = t.addMSecs(static_cast<qint64>(std::floor(detail::now())));
+    DateTime d;
+    d.year = t.date().year();
+    d.month = t.date().month();
+    d.day = t.date().day();
+    d.hour = t.time().hour();
+    d.minute = t.time().minute();
+    d.second = t.time().second();
+    d.weekday = date::weekday(d.year, d.month, d.day);
+    return d;
+}
+
+void advance(double ms) {
+    auto& e = detail::engine();
+    if (!e.manual || ms < 0) return;
+    const double target = e.manualNow + ms;
+    // Timers and frame ticks interleave in time order, as they would on a real device.
+    for (;;) {
+        double nextTimer = target + 1;
+        for (const auto& [id, t] : e.timers) nextTimer = std::min(nextTimer, t.deadline);
+        const double nextFrame = e.nextFrameAt;
+        const double next = std::min(nextTimer, nextFrame);
+        if (next > target) break;
+        e.manualNow = std::max(e.manualNow, next);
+        if (nextFrame <= nextTimer) {
+            e.nextFrameAt += 1000.0 / 60.0;
+            detail::frameTick();
+        } else {
+            detail::runDueTimers(e.manualNow);
+        }
+    }
+    e.manualNow = target;
+    // Zero-delay work made at the last instant still runs within this advance.
+    detail::runDueTimers(e.manualNow);
+}
+
+bool parseDateTime(const std::string& text, DateTime& out) {
+    DateTime d;
+    int n = 0;
+    const int got = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%n", &d.year, &d.month, &d.day, &d.hour,
+                                &d.minute, &d.second, &n);
+    if (got < 3) return false;
+    if (got < 6) d.second = 0;
+    if (got < 5) d.minute = 0;
+    if (got < 4) d.hour = 0;
+    if (!QDate(d.year, d.month, d.day).isValid() || d.hour < 0 || d.hour > 23 || d.minute < 0 || d.minute > 59 ||
+        d.second < 0 || d.second > 59)
+        return false;
+    d.weekday = date::weekday(d.year, d.month, d.day);
+    out = d;
+    return true;
+}
+
+}  // namespace clock
+
+namespace date {
+
+int weekday(int year, int month, int day) {
+    normalizeMonth(year, month);
+    const QDate d(year, month, 1);
+    if (!d.isValid()) return 0;
+    const QDate real = d.addDays(day - 1);
+    return real.dayOfWeek() % 7 + 1;  // Qt: Monday = 1 .. Sunday = 7
+}
+
+void normalizeMonth(int& year, int& month) {
+    while (month > 12) {
+        month -= 12;
+        ++year;
+    }
+    while (month < 1) {
+        month += 12;
+        --year;
+    }
+}
+
+int daysInMonth(int year, int month) {
+    normalizeMonth(year, month);
+    return QDate(year, month, 1).daysInMonth();
+}
+
+DateTime addDays(const DateTime& d, int days) {
+    int y = d.year, m = d.month;
+    normalizeMonth(y, m);
+    const QDate q = QDate(y, m, 1).addDays(d.day - 1 + days);
+    DateTime r = d;
+    r.year = q.year();
+    r.month = q.month();
+    r.day = q.day();
+    r.weekday = weekday(r.year, r.month, r.day);
+    return r;
+}
+
+}  // namespace date
+}  // namespace motor
