@@ -1,0 +1,45 @@
+#pragma once
+// The store's one connection and the two ways statements run on it. Statement texts come from
+// this module alone; every value reaches SQLite as a bound parameter.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/filesqlite.h"
+
+namespace filesqlite::detalle {
+
+using Valores = std::vector<std::string>;
+
+// The file's connection, counted: the first level opens the file (setting a damaged one aside
+// and starting afresh), the last one closes it. abrirConexion answers the new level, 0 when the
+// store could not be opened.
+int abrirConexion();
+void cerrarConexion();
+
+// One level of opening for as long as it lives: operations that open the store themselves use
+// it, so an opening made by their caller stays in place.
+class Apertura {
+public:
+    Apertura();
+    ~Apertura();
+    Apertura(const Apertura&) = delete;
+    Apertura& operator=(const Apertura&) = delete;
+    explicit operator bool() const { return abierta_; }
+
+private:
+    bool abierta_;
+};
+
+// Runs one statement to its end with the values bound in order; false when it failed (the failure
+// is logged with the operation's name and SQLite's status, never with a value).
+bool ejecutar(const char* operacion, const std::string& sql, const Valores& valores = {});
+
+// Runs one query; every value comes back as text ("" for NULL). nullopt when it failed.
+std::optional<Filas> consultar(const char* operacion, const std::string& sql,
+                               const Valores& valores = {});
+
+// Logs a failed step of an operation: the module, the operation and a status only.
+void informar(const char* operacion, const char* estado);
+
+}  // namespace filesqlite::detalle

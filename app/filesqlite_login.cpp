@@ -1,0 +1,82 @@
+// The kept sign-in: the e-mail lives in LOGIN, the password in the platform's secure storage keyed
+// by that e-mail. The secret lives and dies with its row.
+#include "app/filesqlite.h"
+#include "app/filesqlite_tablas.h"
+#include "motor/secure/secure_store.h"
+
+namespace filesqlite {
+
+using namespace detalle;
+
+namespace {
+
+std::vector<std::string> correosGuardados(const char* operacion) {
+    std::vector<std::string> correos;
+    for (const auto& fila : leerFilas(operacion, LOGIN, "CORREO_ELECTRONICO")) {
+        correos.push_back(fila["CORREO_ELECTRONICO"]);
+    }
+    return correos;
+}
+
+void olvidarClaves(const char* operacion) {
+    for (const auto& correo : correosGuardados(operacion)) {
+        if (!correo.empty()) motor::secure::remove(correo);
+    }
+}
+
+// A password found in the file (written before secure storage held it) moves there. The column
+// is emptied only once secure storage answers the same secret back: with storage out of reach
+// the row keeps it, so the kept sign-in still works and the move is tried again next time.
+std::string trasladarClave(const char* operacion, const std::string& correo,
+                           const std::string& claveEnArchivo) {
+    bool trasladada = correo.empty();  // a password without its e-mail can never be used
+    if (!correo.empty()) {
+        motor::secure::set(correo, claveEnArchivo);
+        trasladada = motor::secure::get(correo) == claveEnArchivo;
+    }
+    if (trasladada) {
+        ejecutar(operacion, "UPDATE LOGIN SET CLAVE = ? WHERE CORREO_ELECTRONICO = ?", {"", correo});
+    }
+    return correo.empty() ? std::string() : claveEnArchivo;
+}
+
+}  // namespace
+
+bool Insertar_Valores_Login(const std::string& correo, const std::string& clave) {
+    const char* op = "Insertar_Valores_Login";
+    Apertura apertura;
+    if (!apertura) return false;
+    olvidarClaves(op);
+    if (!reemplazarFila(op, LOGIN, {correo, ""})) return false;
+    if (!correo.empty() && !clave.empty()) motor::secure::set(correo, clave);
+    return true;
+}
+
+bool Eliminar_login() {
+    const char* op = "Eliminar_login";
+    Apertura apertura;
+    if (!apertura) return false;
+    olvidarClaves(op);
+    return eliminarTabla(op, LOGIN);
+}
+
+Filas Ver_Datos_Login() {
+    const char* op = "Ver_Datos_Login";
+    Apertura apertura;
+    if (!apertura) return {};
+    Filas filas = leerFilas(op, LOGIN);
+    for (auto& fila : filas) {
+        const std::string correo = fila["CORREO_ELECTRONICO"];
+        const std::string enArchivo = fila["CLAVE"];
+        std::string clave;
+        if (!enArchivo.empty()) {
+            clave = trasladarClave(op, correo, enArchivo);
+        } else if (!correo.empty()) {
+            clave = motor::secure::get(correo).value_or("");
+        }
+        fila.columnas["CLAVE"] = clave;
+    }
+    return filas;
+}
+
+}  // namespace filesqlite

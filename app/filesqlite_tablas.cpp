@@ -1,0 +1,102 @@
+#include "app/filesqlite_tablas.h"
+
+#include <sstream>
+
+namespace filesqlite::detalle {
+namespace {
+
+std::string unidas(const std::vector<std::string>& partes, const char* separador) {
+    std::string texto;
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        if (i > 0) texto += separador;
+        texto += partes[i];
+    }
+    return texto;
+}
+
+std::string marcadores(std::size_t cantidad) {
+    return unidas(std::vector<std::string>(cantidad, "?"), ", ");
+}
+
+bool insertar(const char* operacion, const Tabla& tabla, const Valores& valores, const char* verbo) {
+    const auto columnas = columnasDe(tabla);
+    return ejecutar(operacion, std::string(verbo) + " INTO " + tabla.nombre + " (" +
+                                   unidas(columnas, ", ") + ") VALUES (" +
+                                   marcadores(valores.size()) + ")",
+                    valores);
+}
+
+}  // namespace
+
+std::vector<std::string> columnasDe(const Tabla& tabla) {
+    std::vector<std::string> columnas;
+    std::istringstream declaraciones(tabla.definicion);
+    std::string declaracion;
+    while (std::getline(declaraciones, declaracion, ',')) {
+        std::istringstream palabras(declaracion);
+        std::string nombre;
+        if (palabras >> nombre) columnas.push_back(nombre);
+    }
+    return columnas;
+}
+
+bool existeTabla(const char* operacion, const Tabla& tabla) {
+    Apertura apertura;
+    if (!apertura) return false;
+    const auto filas = consultar(
+        operacion, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {tabla.nombre});
+    return filas && !filas->empty();
+}
+
+bool crearTabla(const char* operacion, const Tabla& tabla) {
+    Apertura apertura;
+    if (!apertura) return false;
+    return ejecutar(operacion, std::string("CREATE TABLE IF NOT EXISTS ") + tabla.nombre + " (" +
+                                   tabla.definicion + ")");
+}
+
+bool eliminarTabla(const char* operacion, const Tabla& tabla) {
+    Apertura apertura;
+    if (!apertura) return false;
+    return ejecutar(operacion, std::string("DROP TABLE IF EXISTS ") + tabla.nombre);
+}
+
+bool agregarFila(const char* operacion, const Tabla& tabla, const Valores& valores) {
+    Apertura apertura;
+    if (!apertura) return false;
+    return insertar(operacion, tabla, valores, "INSERT OR IGNORE");
+}
+
+bool reemplazarFila(const char* operacion, const Tabla& tabla, const Valores& valores) {
+    Apertura apertura;
+    if (!apertura) return false;
+    // One savepoint: a single write to the file, and a failed drop or create changes nothing.
+    if (!ejecutar(operacion, "SAVEPOINT reemplazo")) return false;
+    if (!eliminarTabla(operacion, tabla) || !crearTabla(operacion, tabla)) {
+        ejecutar(operacion, "ROLLBACK TO reemplazo");
+        ejecutar(operacion, "RELEASE reemplazo");
+        return false;
+    }
+    // The old row is gone either way: a row that cannot be stored leaves the table empty rather
+    // than keeping the previous one (another worker's record, an older shift).
+    const bool escrita = insertar(operacion, tabla, valores, "INSERT");
+    if (!ejecutar(operacion, "RELEASE reemplazo")) {
+        ejecutar(operacion, "ROLLBACK TO reemplazo");
+        ejecutar(operacion, "RELEASE reemplazo");
+        return false;
+    }
+    return escrita;
+}
+
+Filas leerFilas(const char* operacion, const Tabla& tabla, const std::string& columnas,
+                const std::string& filtro, const Valores& valores) {
+    Apertura apertura;
+    if (!apertura || !existeTabla(operacion, tabla)) return {};
+    std::string sql = "SELECT " + (columnas.empty() ? unidas(columnasDe(tabla), ", ") : columnas) +
+                      " FROM " + tabla.nombre;
+    if (!filtro.empty()) sql += " WHERE " + filtro;
+    sql += std::string(" ORDER BY ") + tabla.orden;
+    return consultar(operacion, sql, valores).value_or(Filas{});
+}
+
+}  // namespace filesqlite::detalle
