@@ -47,4 +47,14 @@ std::string directoryPath(Directory dir) {
 
 std::string pathFor(const std::string& name, Directory dir) { return directoryPath(dir) + "/" + name; }
 
+std::string join(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    std::size_t skip = 0;
+    while (skip < name.size() && name[skip] == '/') ++skip;
+    if (path != "/") path += '/';
+    return path + name.substr(skip);
+}
+
 }  // namespace motor::files

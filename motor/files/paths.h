@@ -20,5 +20,8 @@ std::string directoryPath(Directory dir);
 // Absolute path of a file in a folder. name is used as given: callers check names from outside.
 std::string pathFor(const std::string& name, Directory dir);
 
+// folder + "/" + name, with exactly one "/" between them; name is used as given.
+std::string join(const std::string& folder, const std::string& name);
+
 }  // namespace files
 }  // namespace motor

@@ -1,0 +1,35 @@
+#include "motor/net/http.h"
+
+#include "motor/core/containment.h"
+#include "motor/log/log.h"
+#include "motor/net/transport.h"
+
+namespace motor::net {
+namespace {
+int& timeoutSetting() {
+    static int ms = kDefaultRequestTimeoutMs;
+    return ms;
+}
+
+void deliver(const std::function<void(const Response&)>& onReply, const Response& response) {
+    protectedCall("reply", [&] {
+        if (onReply) onReply(response);
+    });
+}
+}  // namespace
+
+void setRequestTimeoutMs(int ms) { timeoutSetting() = ms > 0 ? ms : kDefaultRequestTimeoutMs; }
+int requestTimeoutMs() { return timeoutSetting(); }
+
+void post(const std::string& url, const std::string& body, std::function<void(const Response&)> onReply) {
+    Transport& transport = currentTransport();
+    if (!isPermittedUrl(url)) {
+        log::note("request refused: the address is neither https nor a loopback host");
+        transport.defer([onReply = std::move(onReply)] { deliver(onReply, Response{true, 0, {}}); });
+        return;
+    }
+    transport.post(PostRequest{url, body, kFormContentType, requestTimeoutMs()},
+                   [onReply = std::move(onReply)](const Response& response) { deliver(onReply, response); });
+}
+
+}  // namespace motor::net

@@ -1,0 +1,193 @@
+#include "motor/net/qt_transport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
+namespace motor::net {
+namespace {
+
+// Qt's manager always has a jar; this one keeps nothing and sends nothing, so no server cookie
+// ever identifies the worker.
+class NoCookieJar : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+QNetworkAccessManager& manager() {
+    static QPointer<QNetworkAccessManager> instance;
+    if (!instance) {
+        instance = new QNetworkAccessManager(QCoreApplication::instance());
+        instance->setCookieJar(new NoCookieJar(instance));
+        instance->setCache(nullptr);
+    }
+    return *instance;
+}
+
+QNetworkRequest makeRequest(const std::string& url, int timeoutMs) {
+    QNetworkRequest request(QUrl(QString::fromStdString(url)));
+    request.setTransferTimeout(timeoutMs);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    return request;
+}
+
+int statusOf(QNetworkReply* reply) {
+    const QVariant v = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return v.isValid() ? v.toInt() : 0;
+}
+
+// Qt reports HTTP error statuses as errors too (content, protocol and server classes, 201 and
+// up); only the network and proxy classes mean the transfer itself broke.
+bool brokeInTransit(QNetworkReply* reply, int status) {
+    if (status == 0) return true;
+    const auto error = reply->error();
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+void runLater(std::function<void()> fn) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+}
+
+class QtTransport final : public Transport {
+public:
+    void post(const PostRequest& req, std::function<void(const Response&)> done) override {
+        QNetworkRequest request = makeRequest(req.url, req.timeoutMs);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray::fromStdString(req.contentType));
+        QNetworkReply* reply = manager().post(request, QByteArray::fromStdString(req.body));
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
+            Response r;
+            r.status = statusOf(reply);
+            r.isError = brokeInTransit(reply, r.status);
+            if (r.isError) {
+                r.status = 0;
+            } else {
+                r.body = reply->readAll().toStdString();
+            }
+            reply->deleteLater();
+            done(r);
+        });
+    }
+
+    void download(const DownloadRequest& req, DownloadSink sink) override {
+        QNetworkReply* reply = manager().get(makeRequest(req.url, req.timeoutMs));
+        struct State {
+            DownloadSink sink;
+            bool begun = false;
+            bool stopped = false;
+            bool ended = false;
+            void begin() {
+                if (begun) return;
+                begun = true;
+                sink.began();
+            }
+        };
+        auto state = std::make_shared<State>(State{std::move(sink)});
+        QTimer::singleShot(0, reply, [state] { state->begin(); });
+        auto drain = [state, reply] {
+            if (state->stopped) return;
+            const QByteArray chunk = reply->readAll();
+            if (chunk.isEmpty()) return;
+            if (!state->sink.data(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())))) {
+                state->stopped = true;
+                reply->abort();
+            }
+        };
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [state, drain] {
+            state->begin();
+            drain();
+        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [state](qint64 got, qint64 total) {
+            state->begin();
+            if (!state->stopped && !state->ended) state->sink.progress(got, total);
+        });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [state, reply, drain] {
+            if (state->ended) return;
+            state->begin();
+            drain();
+            state->ended = true;
+            const int status = statusOf(reply);
+            const bool isError = state->stopped || brokeInTransit(reply, status);
+            reply->deleteLater();
+            state->sink.ended(isError, isError ? 0 : status);
+        });
+    }
+
+    void upload(const UploadRequest& req, UploadSink sink) override {
+        auto file = std::make_unique<QFile>(QString::fromStdString(req.localPath));
+        if (!file->open(QIODevice::ReadOnly)) {
+            runLater([sink] { sink.ended(true, 0, {}); });
+            return;
+        }
+        QNetworkRequest request = makeRequest(req.url, req.timeoutMs);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray::fromStdString(req.contentType));
+        for (const auto& h : req.headers)
+            request.setRawHeader(QByteArray::fromStdString(h.name), QByteArray::fromStdString(h.value));
+        QNetworkReply* reply = manager().put(request, file.get());
+        file.release()->setParent(reply);  // the body must live as long as the transfer
+        auto shared = std::make_shared<UploadSink>(std::move(sink));
+        auto begun = std::make_shared<bool>(false);
+        auto begin = [shared, begun] {
+            if (*begun) return;
+            *begun = true;
+            shared->began();
+        };
+        QTimer::singleShot(0, reply, begin);
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [shared, begin](qint64 sent, qint64 total) {
+            begin();
+            shared->progress(sent, total);
+        });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [shared, begin, reply] {
+            begin();
+            const int status = statusOf(reply);
+            const bool isError = brokeInTransit(reply, status);
+            std::string body = isError ? std::string() : reply->readAll().toStdString();
+            reply->deleteLater();
+            shared->ended(isError, isError ? 0 : status, std::move(body));
+        });
+    }
+
+    void probe(const std::string& host, int port, int timeoutMs, std::function<void(bool)> done) override {
+        auto* socket = new QTcpSocket();
+        auto* timer = new QTimer(socket);
+        timer->setSingleShot(true);
+        auto finished = std::make_shared<bool>(false);
+        // The answer always comes on a later turn, also when connectToHost fails at once.
+        auto finish = [socket, finished, done = std::move(done)](bool reachable) {
+            if (*finished) return;
+            *finished = true;
+            socket->abort();
+            socket->deleteLater();
+            runLater([done, reachable] { done(reachable); });
+        };
+        QObject::connect(socket, &QTcpSocket::connected, socket, [finish] { finish(true); });
+        QObject::connect(socket, &QAbstractSocket::errorOccurred, socket,
+                         [finish](QAbstractSocket::SocketError) { finish(false); });
+        QObject::connect(timer, &QTimer::timeout, socket, [finish] { finish(false); });
+        timer->start(timeoutMs);
+        socket->connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
+    }
+
+    void defer(std::function<void()> fn) override { runLater(std::move(fn)); }
+};
+
+}  // namespace
+
+Transport& qtTransport() {
+    static QtTransport transport;
+    return transport;
+}
+
+}  // namespace motor::net
