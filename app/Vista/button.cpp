@@ -1,0 +1,128 @@
+#include "Vista/button.h"
+
+#include <cmath>
+
+#include "Vista/txt.h"
+#include "fontsize.h"
+
+namespace button {
+namespace {
+
+using motor::Color;
+using motor::Object;
+
+Color colorBoton(const std::string& name) {
+    if (name == "verde") return Color::rgb255(43, 165, 151);
+    if (name == "amarillo") return Color::rgb255(233, 174, 52);
+    if (name == "negro") return Color{0, 0, 0, 1};
+    if (name == "grisClaro") return Color::rgb255(82, 82, 84, 0.5);
+    return Color::rgb255(237, 90, 52);  // "rojo" and any other name
+}
+
+struct Partes {
+    Object rect;
+    Object label;
+};
+
+// The rounded rectangle and its label; the label shrinks 0.01 per UTF-8 byte and a wrapped label
+// makes the rectangle taller.
+Partes dibujar(double x, double y, Object group, const std::string& label, double width, const std::string& colour) {
+    Partes p;
+    const Color c = colorBoton(colour);
+    p.rect = motor::display::newRoundedRect(group, x, y, width, fontsize * 1.1, 4);
+    p.rect.setFill(c);
+    p.rect.setStroke(c);
+    p.rect.setStrokeWidth(3);
+    p.label = txt::texto(label, x, y, 0.9 * width, std::nullopt, "center", 2, "R", "blanco", group);
+    p.label.setFontSize(p.label.fontSize() - 0.01 * static_cast<double>(label.size()));
+    if (p.label.height() > 50) p.rect.setHeight(1.3 * p.label.height());
+    p.rect.setY(p.label.y());
+    return p;
+}
+
+Object filaCompleta(double x, double y, Object group, const std::string& id, Listener listener) {
+    return botonInvisible(std::move(listener), x, y, 18 * fontsize, 1.5 * fontsize, group, id);
+}
+
+}  // namespace
+
+bool superaUmbral(const motor::TouchEvent& e) { return std::fabs(e.y - e.yStart) > umbralArrastre; }
+
+Object botonInvisible(Listener listener, double x, double y, double width, double height, Object group,
+                      const std::string& id) {
+    // Invisible but touchable: alpha 0.01, never 0. Without a listener it swallows touches.
+    Object area = motor::display::newRect(group, x, y, 2 * width, height);
+    area.setAlpha(0.01);
+    area.setId(id);
+    if (listener)
+        area.addTouchListener(std::move(listener));
+    else
+        area.addTouchListener([](const motor::TouchEvent&) { return true; });
+    return area;
+}
+
+Object BtnVerdeTexto(double x, double y, Object group, const std::string& id, Listener listener,
+                     const std::string& label, double width) {
+    Object g = motor::display::newGroup(group);
+    auto p = dibujar(x, y, g, label, width, "verde");
+    filaCompleta(x, y, g, id, std::move(listener));
+    p.label.toFront();
+    return g;
+}
+
+Object BtnRojoTexto(double x, double y, Object group, const std::string& id, Listener listener,
+                    const std::string& label, double width) {
+    auto p = dibujar(x, y, group, label, width, "rojo");
+    filaCompleta(x, y, group, id, std::move(listener));
+    p.label.toFront();
+    return p.rect;
+}
+
+Object BtnAmarillaTexto(double x, double y, Object group, const std::string& id, Listener listener,
+                        const std::string& label, double width) {
+    auto p = dibujar(x, y, group, label, width, "amarillo");
+    filaCompleta(x, y, group, id, std::move(listener));
+    p.label.toFront();
+    return p.rect;
+}
+
+Object BtnTexto(double x, double y, Object group, const std::string& id, Listener listener,
+                const std::string& label, double width, const std::string& colour) {
+    Object g = motor::display::newGroup(group);
+    auto p = dibujar(x, y, g, label, width, colour);
+    botonInvisible(std::move(listener), x, p.rect.y(), p.rect.width(), p.rect.height(), g, id);
+    return g;
+}
+
+Object botonBordeadoPestana(int tab, double x, double y, double width, double height, Object group,
+                            const std::string& label, const std::string& state) {
+    std::string name = tab == 1 ? "btn_solicitudes" : tab == 3 ? "btn_Confirmado" : "btn_porConfirmar";
+    if (tab != 0 && state != "normal") name += "_over";
+    Object img = motor::display::newImageRect(group, "Imagenes/" + name + ".png", motor::Directory::Resource, width,
+                                              height);
+    img.setPosition(x, y);
+    motor::display::TextOptions o;
+    o.parent = group;
+    o.text = label;
+    o.font = "Ubuntu-L";
+    o.fontSize = 22;
+    o.x = x;
+    o.y = y;
+    Object t = motor::display::newText(o);
+    t.setFill(state == "normal" ? Color::rgb255(0, 151, 255) : Color{1, 1, 1, 1});
+    return img;
+}
+
+Object boton_textField(Listener listener, double x, double y, double height, double width, double cornerRadius,
+                       double strokeWidth, Object group, const std::string& id, const std::string& colour) {
+    Object g = motor::display::newGroup(group);
+    Object frame = motor::display::newRoundedRect(g, x, y, width, height, cornerRadius);
+    frame.setFill(Color{1, 1, 1, 1});
+    frame.setStrokeWidth(strokeWidth);
+    frame.setStroke(colour == "verde" ? Color::rgb255(43, 165, 151) : Color::rgb255(204, 204, 204));
+    botonInvisible(std::move(listener), x, y, width, height, g, id);
+    g.setProp("Y", y);
+    return g;
+}
+
+}  // namespace button

@@ -1,0 +1,40 @@
+#pragma once
+// The touch vocabulary: the invisible hit area laid over drawn controls (twice as wide as asked;
+// without a listener it is a touch blocker), the coloured text buttons, the tab images and the
+// field frame. Reached as `button` and, the same table, as `botones`.
+#include <string>
+
+#include "motor/scene/display.h"
+
+namespace button {
+
+using Listener = motor::TouchListener;
+
+// A touch that moves more than this many units up or down from where it began belongs to the
+// scroll view that holds the control.
+constexpr double umbralArrastre = 10;
+bool superaUmbral(const motor::TouchEvent& event);
+
+motor::Object botonInvisible(Listener listener, double x, double y, double width, double height,
+                             motor::Object group, const std::string& id);
+
+motor::Object BtnVerdeTexto(double x, double y, motor::Object group, const std::string& id, Listener listener,
+                            const std::string& label, double width);
+motor::Object BtnRojoTexto(double x, double y, motor::Object group, const std::string& id, Listener listener,
+                           const std::string& label, double width);
+motor::Object BtnAmarillaTexto(double x, double y, motor::Object group, const std::string& id, Listener listener,
+                               const std::string& label, double width);
+motor::Object BtnTexto(double x, double y, motor::Object group, const std::string& id, Listener listener,
+                       const std::string& label, double width, const std::string& colour);
+
+// tab: 1, 2, 3, or 0 for "" (always the plain image). state "normal" is the not-selected look.
+motor::Object botonBordeadoPestana(int tab, double x, double y, double width, double height, motor::Object group,
+                                   const std::string& label, const std::string& state);
+
+motor::Object boton_textField(Listener listener, double x, double y, double height, double width,
+                              double cornerRadius, double strokeWidth, motor::Object group, const std::string& id,
+                              const std::string& colour);
+
+}  // namespace button
+
+namespace botones = button;

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "Vista/button.h"
+#include "fontsize.h"
+#include "motor/stage/screen.h"
+#include "motor/touch/touch.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+class Buttons : public obrix_test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        fijarFontsize();
+        group = motor::display::newGroup();
+    }
+    button::Listener contar(int& n) {
+        return [&n](const motor::TouchEvent& e) {
+            if (e.phase == motor::Phase::Ended) ++n;
+            return true;
+        };
+    }
+    motor::Object group;
+};
+
+TEST_F(Buttons, HitAreaIsTwiceAsWideAsAsked) {
+    int pressed = 0;
+    button::botonInvisible(contar(pressed), 200, 300, 100, 40, group, "zona");
+    motor::touch::tap(295, 300);
+    motor::touch::tap(200, 325);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(motor::touch::hitTest(295, 300).id(), "zona");
+}
+
+TEST_F(Buttons, BlockerSwallowsAndTheLaterAreaWins) {
+    int under = 0, over = 0;
+    button::botonInvisible(contar(under), 384, 500, 100, 100, group, "abajo");
+    button::botonInvisible(nullptr, 384, 512, 768, 1024, group, "bloqueo");
+    motor::touch::tap(384, 500);
+    EXPECT_EQ(under, 0);
+    button::botonInvisible(contar(over), 384, 500, 100, 100, group, "encima");
+    motor::touch::tap(384, 500);
+    EXPECT_EQ(over, 1);
+}
+
+TEST_F(Buttons, TextButtonsTakeTheWholeRowAndShrinkTheirLabel) {
+    int pressed = 0;
+    auto rect = button::BtnRojoTexto(384, 600, group, "llegue", contar(pressed), "Ya llegué", 300);
+    motor::touch::tap(motor::screen::originX() + 2, 600);  // far outside the drawn rectangle
+    EXPECT_EQ(pressed, 1);
+    motor::Object label = group.child(group.numChildren() - 1);
+    EXPECT_NEAR(label.fontSize(), 0.43 * fontsize - 0.10, 1e-9);  // "Ya llegué" is 10 bytes
+    EXPECT_DOUBLE_EQ(rect.height(), fontsize * 1.1);
+}
+
+TEST_F(Buttons, WrappedLabelMakesTheRectangleTallerAroundItsY) {
+    auto rect = button::BtnAmarillaTexto(384, 500, group, "b", nullptr,
+                                         "Una etiqueta muy larga que no cabe en una sola linea del boton", 200);
+    motor::Object label = group.child(group.numChildren() - 1);
+    ASSERT_GT(label.height(), 50);
+    EXPECT_NEAR(rect.height(), 1.3 * label.height(), 1e-9);
+    EXPECT_DOUBLE_EQ(rect.y(), 500);
+}
+
+TEST_F(Buttons, BtnTextoColours) {
+    struct Case {
+        std::string colour;
+        motor::Color expected;
+    };
+    for (const auto& c : std::vector<Case>{{"verde", motor::Color::rgb255(43, 165, 151)},
+                                           {"", motor::Color::rgb255(237, 90, 52)},
+                                           {"morado", motor::Color::rgb255(237, 90, 52)},
+                                           {"grisClaro", motor::Color::rgb255(82, 82, 84, 0.5)}}) {
+        auto g = button::BtnTexto(384, 300, group, "x", nullptr, "Ok", 200, c.colour);
+        EXPECT_EQ(g.child(0).fill(), c.expected) << c.colour;
+        EXPECT_DOUBLE_EQ(g.x(), 0);  // parts carry absolute positions
+    }
+}
+
+TEST_F(Buttons, DragThresholdIsMoreThanTenUnitsVertically) {
+    struct Case {
+        double dx, dy;
+        bool beyond;
+    };
+    for (const auto& c : std::vector<Case>{{0, 10, false}, {0, 11, true}, {200, 0, false}, {0, -11, true}}) {
+        motor::TouchEvent e;
+        e.xStart = 100;
+        e.yStart = 100;
+        e.x = 100 + c.dx;
+        e.y = 100 + c.dy;
+        EXPECT_EQ(button::superaUmbral(e), c.beyond) << c.dx << "," << c.dy;
+    }
+}
+
+TEST_F(Buttons, FieldFrameOutlineAndMark) {
+    auto verde = button::boton_textField(nullptr, 384, 400, 60, 500, 10, 2, group, "f", "verde");
+    auto otro = button::boton_textField(nullptr, 384, 500, 60, 500, 10, 2, group, "g", "");
+    EXPECT_EQ(verde.child(0).strokeColor(), motor::Color::rgb255(43, 165, 151));
+    EXPECT_EQ(otro.child(0).strokeColor(), motor::Color::rgb255(204, 204, 204));
+    EXPECT_DOUBLE_EQ(verde.prop("Y").asNumber(), 400);
+}
+
+}  // namespace
