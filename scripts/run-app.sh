@@ -36,7 +36,6 @@ app_args=(--data "$run_dir/app-data"
   --set "server.base=$base/ObrixPHP_Produccion"
   --set "probe.host=127.0.0.1" --set "probe.port=$port"
   --set "map.tiles=$base/tiles/{z}/{x}/{y}.png" --set "map.geocoder=$base/reverse"
-  --set "push.backend=$base"
   "$@")
 
 if [ -n "${DISPLAY:-}" ]; then
