@@ -1,24 +1,60 @@
 #include "motor/secure/secure_store.h"
 
+#include <QDebug>
 #include <map>
 
-// In-memory backend only; the system keychain backend is added beside it.
+#include "motor/secure/keychain_backend.h"
+
+// Two backends behind one facade: the system keychain for the app, a map for tests and the
+// automation mode. Neither ever writes a key or a secret to the log.
 namespace motor::secure {
 namespace {
+
+bool useMemory = false;
+
 std::map<std::string, std::string>& memory() {
     static std::map<std::string, std::string> m;
     return m;
 }
+
+// One line per run is enough to explain why a kept sign-in is not found.
+void noteUnavailable(keychain::Outcome outcome) {
+    static bool told = false;
+    if (outcome != keychain::Outcome::Unavailable || told) return;
+    told = true;
+    qWarning("secure storage: no secret service answered; going on without it");
+}
+
 }  // namespace
 
-void set(const std::string& key, const std::string& secret) { memory()[key] = secret; }
-std::optional<std::string> get(const std::string& key) {
-    auto it = memory().find(key);
-    if (it == memory().end()) return std::nullopt;
-    return it->second;
+void set(const std::string& key, const std::string& secret) {
+    if (useMemory) {
+        memory()[key] = secret;
+        return;
+    }
+    noteUnavailable(keychain::write(key, secret));
 }
-void remove(const std::string& key) { memory().erase(key); }
-void useMemoryBackend() {}
-void useSystemBackend() {}
+
+std::optional<std::string> get(const std::string& key) {
+    if (useMemory) {
+        auto it = memory().find(key);
+        if (it == memory().end()) return std::nullopt;
+        return it->second;
+    }
+    const keychain::ReadResult result = keychain::read(key);
+    noteUnavailable(result.outcome);
+    return result.secret;
+}
+
+void remove(const std::string& key) {
+    if (useMemory) {
+        memory().erase(key);
+        return;
+    }
+    noteUnavailable(keychain::erase(key));
+}
+
+void useMemoryBackend() { useMemory = true; }
+void useSystemBackend() { useMemory = false; }
 
 }  // namespace motor::secure

@@ -1,0 +1,104 @@
+#include "motor/secure/secure_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLocalServer>
+#include <QProcess>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "motor/secure/keychain_backend.h"
+#include "tests/support/environment.h"
+
+namespace {
+
+namespace secure = motor::secure;
+
+const std::vector<std::pair<std::string, std::string>> kSecrets = {
+    {"ana.perez@correo.example", "Clave123"},
+    {"ana+obrix@correo.example", "contraseña con espacios y ñ"},
+    {"o'brien@correo.example", "'; DROP TABLE LOGIN; --"},
+    {"vacía@correo.example", ""},  // an empty password is a value, not an absence
+};
+
+// The behaviour both backends share.
+void expectRoundTrips() {
+    for (const auto& [key, secret] : kSecrets) secure::set(key, secret);
+    for (const auto& [key, secret] : kSecrets) EXPECT_EQ(secure::get(key), secret) << key;
+    secure::set(kSecrets[0].first, "otra");
+    EXPECT_EQ(secure::get(kSecrets[0].first), "otra");
+    for (const auto& entry : kSecrets) secure::remove(entry.first);
+    for (const auto& entry : kSecrets) EXPECT_EQ(secure::get(entry.first), std::nullopt) << entry.first;
+    secure::remove("never.stored@correo.example");  // removing an absent key is harmless
+    EXPECT_EQ(secure::get("never.stored@correo.example"), std::nullopt);
+}
+
+TEST(SecureStore, MemoryBackendKeepsSecretsByKey) {
+    secure::useMemoryBackend();
+    expectRoundTrips();
+}
+
+TEST(SecureStore, SystemKeyringKeepsSecretsByKey) {
+    if (!std::getenv("OBRIX_TEST_KEYRING")) GTEST_SKIP() << "needs a Secret Service: run under scripts/with-session.sh";
+    secure::useSystemBackend();
+    expectRoundTrips();
+    secure::useMemoryBackend();
+}
+
+// The cases below need a process whose session bus is something else than the test's: the test
+// runs itself again with OBRIX_SECURE_CHILD naming the case.
+int runChild(const char* testName, const char* caseName, const QString& busAddress) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    env.insert(QStringLiteral("OBRIX_SECURE_CHILD"), QString::fromLatin1(caseName));
+    env.remove(QStringLiteral("OBRIX_TEST_KEYRING"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SecureStoreWithoutService.") + QString::fromLatin1(testName)});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return -1;
+    }
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
+}
+
+bool inChild(const char* caseName) {
+    const char* c = std::getenv("OBRIX_SECURE_CHILD");
+    return c && std::string(c) == caseName;
+}
+
+// What the app does without a service: a kept sign-in is simply not found.
+void expectNothingKept() {
+    secure::useSystemBackend();
+    secure::set("ana@correo.example", "Clave123");
+    EXPECT_EQ(secure::get("ana@correo.example"), std::nullopt);
+    secure::remove("ana@correo.example");
+    EXPECT_EQ(secure::get("ana@correo.example"), std::nullopt);
+}
+
+TEST(SecureStoreWithoutService, NoBusAnswersNone) {
+    if (inChild("no-bus")) return expectNothingKept();
+    if (std::getenv("OBRIX_SECURE_CHILD")) GTEST_SKIP();
+    const QString absent = QString::fromStdString(obrix_test::freshDir("secure-no-bus")) + QStringLiteral("/bus");
+    EXPECT_EQ(runChild("NoBusAnswersNone", "no-bus", QStringLiteral("unix:path=") + absent), 0);
+}
+
+TEST(SecureStoreWithoutService, SilentBusIsWaitedForOnlyBriefly) {
+    if (inChild("silent-bus")) {
+        motor::secure::keychain::setWaitLimit(300);
+        return expectNothingKept();
+    }
+    if (std::getenv("OBRIX_SECURE_CHILD")) GTEST_SKIP();
+    // A socket that accepts connections and never says a word.
+    QLocalServer silent;
+    const QString path = QString::fromStdString(obrix_test::freshDir("secure-silent-bus")) + QStringLiteral("/bus");
+    ASSERT_TRUE(silent.listen(path));
+    EXPECT_EQ(runChild("SilentBusIsWaitedForOnlyBriefly", "silent-bus", QStringLiteral("unix:path=") + path), 0);
+}
+
+}  // namespace
