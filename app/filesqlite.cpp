@@ -19,9 +19,9 @@ bool Abrir_DB() {
     if (nivel == 0) return false;
     if (nivel == 1) {
         // One savepoint for the ten creations: a single write when a table was missing.
-        ejecutar("Abrir_DB", "SAVEPOINT apertura");
-        for (const Tabla* tabla : TABLAS_DE_APERTURA) crearTabla("Abrir_DB", *tabla);
-        ejecutar("Abrir_DB", "RELEASE apertura");
+        ejecutar("filesqlite.Abrir_DB", "SAVEPOINT apertura");
+        for (const Tabla* tabla : TABLAS_DE_APERTURA) crearTabla("filesqlite.Abrir_DB", *tabla);
+        ejecutar("filesqlite.Abrir_DB", "RELEASE apertura");
     }
     return true;
 }
@@ -35,48 +35,48 @@ void enUnaApertura(const std::function<void()>& fn) {
 
 // --- Creating and dropping tables -----------------------------------------------------------
 
-bool Crear_Tabla_estado() { return crearTabla("Crear_Tabla_estado", ESTADO_SERVICIO_1); }
-bool Eliminar_estado() { return eliminarTabla("Eliminar_estado", ESTADO_SERVICIO_1); }
-bool crear_tabla_documento() { return crearTabla("crear_tabla_documento", DOCUMENTO_PERSONA); }
-bool Eliminar_documento() { return eliminarTabla("Eliminar_documento", DOCUMENTO_PERSONA); }
+bool Crear_Tabla_estado() { return crearTabla("filesqlite.Crear_Tabla_estado", ESTADO_SERVICIO_1); }
+bool Eliminar_estado() { return eliminarTabla("filesqlite.Eliminar_estado", ESTADO_SERVICIO_1); }
+bool crear_tabla_documento() { return crearTabla("filesqlite.crear_tabla_documento", DOCUMENTO_PERSONA); }
+bool Eliminar_documento() { return eliminarTabla("filesqlite.Eliminar_documento", DOCUMENTO_PERSONA); }
 bool crear_Tabla_notificaciones() {
-    return crearTabla("crear_Tabla_notificaciones", CUENTA_NOTIFICACIONES);
+    return crearTabla("filesqlite.crear_Tabla_notificaciones", CUENTA_NOTIFICACIONES);
 }
 bool Eliminar_notificacion() {
-    return eliminarTabla("Eliminar_notificacion", CUENTA_NOTIFICACIONES);
+    return eliminarTabla("filesqlite.Eliminar_notificacion", CUENTA_NOTIFICACIONES);
 }
-bool Crear_Tabla_servicio() { return crearTabla("Crear_Tabla_servicio", SERVICIO_TURNO); }
-bool Eliminar_servicio() { return eliminarTabla("Eliminar_servicio", SERVICIO_TURNO); }
-bool Crear_Datos_persona() { return crearTabla("Crear_Datos_persona", DATOS_PERSONA); }
-bool Eliminar_Datos_persona() { return eliminarTabla("Eliminar_Datos_persona", DATOS_PERSONA); }
-bool Crear_disponibilidad() { return crearTabla("Crear_disponibilidad", PERSONA_DISPONIBILIDAD); }
+bool Crear_Tabla_servicio() { return crearTabla("filesqlite.Crear_Tabla_servicio", SERVICIO_TURNO); }
+bool Eliminar_servicio() { return eliminarTabla("filesqlite.Eliminar_servicio", SERVICIO_TURNO); }
+bool Crear_Datos_persona() { return crearTabla("filesqlite.Crear_Datos_persona", DATOS_PERSONA); }
+bool Eliminar_Datos_persona() { return eliminarTabla("filesqlite.Eliminar_Datos_persona", DATOS_PERSONA); }
+bool Crear_disponibilidad() { return crearTabla("filesqlite.Crear_disponibilidad", PERSONA_DISPONIBILIDAD); }
 bool Eliminar_disponibilidad() {
-    return eliminarTabla("Eliminar_disponibilidad", PERSONA_DISPONIBILIDAD);
+    return eliminarTabla("filesqlite.Eliminar_disponibilidad", PERSONA_DISPONIBILIDAD);
 }
-bool Crear_Tabla_Login() { return crearTabla("Crear_Tabla_Login", LOGIN); }
-bool Crear_Tabla_DatosServicio() { return crearTabla("Crear_Tabla_DatosServicio", DATOS_SERVICIO); }
-bool Eliminar_DatosNegocio() { return eliminarTabla("Eliminar_DatosNegocio", DATOS_SERVICIO); }
+bool Crear_Tabla_Login() { return crearTabla("filesqlite.Crear_Tabla_Login", LOGIN); }
+bool Crear_Tabla_DatosServicio() { return crearTabla("filesqlite.Crear_Tabla_DatosServicio", DATOS_SERVICIO); }
+bool Eliminar_DatosNegocio() { return eliminarTabla("filesqlite.Eliminar_DatosNegocio", DATOS_SERVICIO); }
 bool Crear_Tabla_TareasServicio() {
-    return crearTabla("Crear_Tabla_TareasServicio", TAREAS_SERVICIO);
+    return crearTabla("filesqlite.Crear_Tabla_TareasServicio", TAREAS_SERVICIO);
 }
-bool Eliminar_TareasServicio() { return eliminarTabla("Eliminar_TareasServicio", TAREAS_SERVICIO); }
-bool Crear_areas() { return crearTabla("Crear_areas", AREAS_PERSONA); }
-bool Eliminar_areas() { return eliminarTabla("Eliminar_areas", AREAS_PERSONA); }
-bool Crear_areas_disponibles() { return crearTabla("Crear_areas_disponibles", AREAS_DISPONIBLE); }
+bool Eliminar_TareasServicio() { return eliminarTabla("filesqlite.Eliminar_TareasServicio", TAREAS_SERVICIO); }
+bool Crear_areas() { return crearTabla("filesqlite.Crear_areas", AREAS_PERSONA); }
+bool Eliminar_areas() { return eliminarTabla("filesqlite.Eliminar_areas", AREAS_PERSONA); }
+bool Crear_areas_disponibles() { return crearTabla("filesqlite.Crear_areas_disponibles", AREAS_DISPONIBLE); }
 bool Eliminar_areas_disponible() {
-    return eliminarTabla("Eliminar_areas_disponible", AREAS_DISPONIBLE);
+    return eliminarTabla("filesqlite.Eliminar_areas_disponible", AREAS_DISPONIBLE);
 }
-bool Crear_areas_roles() { return crearTabla("Crear_areas_roles", AREAS_ROLES); }
-bool Eliminar_areas_roles() { return eliminarTabla("Eliminar_areas_roles", AREAS_ROLES); }
-bool Crear_idiomas() { return crearTabla("Crear_idiomas", IDIOMAS); }
-bool Eliminar_idioma() { return eliminarTabla("Eliminar_idioma", IDIOMAS); }
-bool Crear_niveles() { return crearTabla("Crear_niveles", NIVELES); }
-bool Eliminar_nivel() { return eliminarTabla("Eliminar_nivel", NIVELES); }
+bool Crear_areas_roles() { return crearTabla("filesqlite.Crear_areas_roles", AREAS_ROLES); }
+bool Eliminar_areas_roles() { return eliminarTabla("filesqlite.Eliminar_areas_roles", AREAS_ROLES); }
+bool Crear_idiomas() { return crearTabla("filesqlite.Crear_idiomas", IDIOMAS); }
+bool Eliminar_idioma() { return eliminarTabla("filesqlite.Eliminar_idioma", IDIOMAS); }
+bool Crear_niveles() { return crearTabla("filesqlite.Crear_niveles", NIVELES); }
+bool Eliminar_nivel() { return eliminarTabla("filesqlite.Eliminar_nivel", NIVELES); }
 
 bool Eliminar_datos_sesion() {
     Apertura apertura;
     if (!apertura) return false;
-    const char* op = "Eliminar_datos_sesion";
+    constexpr Operacion op = "filesqlite.Eliminar_datos_sesion";
     // Every drop is attempted even when one fails: what can go should go. One savepoint keeps it
     // to a single write of the file.
     ejecutar(op, "SAVEPOINT salida");
@@ -93,7 +93,7 @@ bool Eliminar_datos_sesion() {
 
 bool Insertar_Valores_Persona(const DatosPersona& f) {
     return reemplazarFila(
-        "Insertar_Valores_Persona", DATOS_PERSONA,
+        "filesqlite.Insertar_Valores_Persona", DATOS_PERSONA,
         {f.CODIGO_PERSONA, f.CODIGO_ROL,        f.ESTADO,        f.PRIMER_NOMBRE, f.SEGUNDO_NOMBRE,
          f.PRIMER_APELLIDO, f.SEGUNDO_APELLIDO, f.CORREO_ELECTRONICO, f.DIRECCION, f.TELEFONO,
          f.CALIFICACION,   f.PRECIO_HORA,       f.AREA_D,        f.DOCUMENTO,     f.DIRECCION_ALT,
@@ -102,13 +102,13 @@ bool Insertar_Valores_Persona(const DatosPersona& f) {
 }
 
 bool Insertar_valores_notificacion(const std::string& codigoPersona, const std::string& cantidad) {
-    return reemplazarFila("Insertar_valores_notificacion", CUENTA_NOTIFICACIONES,
+    return reemplazarFila("filesqlite.Insertar_valores_notificacion", CUENTA_NOTIFICACIONES,
                           {codigoPersona, cantidad});
 }
 
 bool Insertar_DatosServicio(const DatosServicio& f) {
     return reemplazarFila(
-        "Insertar_DatosServicio", DATOS_SERVICIO,
+        "filesqlite.Insertar_DatosServicio", DATOS_SERVICIO,
         {f.CODIGO_SERVICIO, f.CODIGO_NEGOCIO, f.NOMBRE_NEGOCIO, f.LOCALIDAD, f.DIRECCION,
          f.FECHA_SERVICIO, f.HORA_INICIO, f.HORA_FIN_SERVICIO, f.QUIEN_RECIBE, f.HORAS_TOTALES,
          f.VALOR_HORA, f.DESCRIPCION_AREA, f.CALIFICACION_NEGOCIO, f.TIPO_NEGOCIO,
@@ -119,23 +119,23 @@ bool Insertar_DatosServicio(const DatosServicio& f) {
 bool Insertar_Valores_Disponibilidad(const std::string& codigoPersona, const std::string& estado,
                                      const std::string& horaDisponibilidad,
                                      const std::string& numeroHoras) {
-    return reemplazarFila("Insertar_Valores_Disponibilidad", PERSONA_DISPONIBILIDAD,
+    return reemplazarFila("filesqlite.Insertar_Valores_Disponibilidad", PERSONA_DISPONIBILIDAD,
                           {codigoPersona, estado, horaDisponibilidad, numeroHoras});
 }
 
 bool Insertar_valores_documento(const std::string& codigo, const std::string& estado) {
-    return reemplazarFila("Insertar_valores_documento", DOCUMENTO_PERSONA, {codigo, estado});
+    return reemplazarFila("filesqlite.Insertar_valores_documento", DOCUMENTO_PERSONA, {codigo, estado});
 }
 
 bool Insertar_Valores_Servicio(const std::string& codigoDisponibilidad, const std::string& estado,
                                const std::string& tokenNegocio) {
-    return reemplazarFila("Insertar_Valores_Servicio", SERVICIO_TURNO,
+    return reemplazarFila("filesqlite.Insertar_Valores_Servicio", SERVICIO_TURNO,
                           {codigoDisponibilidad, estado, tokenNegocio});
 }
 
 bool Insertar_Valores_estado(const std::string& codigoDisponibilidad, const std::string& estado,
                              const std::string& fechaActual) {
-    return reemplazarFila("Insertar_Valores_estado", ESTADO_SERVICIO_1,
+    return reemplazarFila("filesqlite.Insertar_Valores_estado", ESTADO_SERVICIO_1,
                           {codigoDisponibilidad, estado, fechaActual});
 }
 
@@ -143,14 +143,14 @@ bool Insertar_Valores_estado(const std::string& codigoDisponibilidad, const std:
 
 namespace {
 
-bool agregarCreando(const char* operacion, const Tabla& tabla, const Valores& valores) {
+bool agregarCreando(Operacion operacion, const Tabla& tabla, const Valores& valores) {
     Apertura apertura;
     return apertura && crearTabla(operacion, tabla) && agregarFila(operacion, tabla, valores);
 }
 
 // The areas screen creates these lists before refilling them; an addition without the table is
 // the documented "nothing stored" case, not a fault worth a log line.
-bool agregarSiExiste(const char* operacion, const Tabla& tabla, const Valores& valores) {
+bool agregarSiExiste(Operacion operacion, const Tabla& tabla, const Valores& valores) {
     Apertura apertura;
     return apertura && existeTabla(operacion, tabla) && agregarFila(operacion, tabla, valores);
 }
@@ -159,69 +159,69 @@ bool agregarSiExiste(const char* operacion, const Tabla& tabla, const Valores& v
 
 bool insertarAreas(const std::string& codigoArea, const std::string& descripcion,
                    const std::string& habilidades) {
-    return agregarCreando("insertarAreas", AREAS_PERSONA, {codigoArea, descripcion, habilidades});
+    return agregarCreando("filesqlite.insertarAreas", AREAS_PERSONA, {codigoArea, descripcion, habilidades});
 }
 
 bool Insertar_TareasServicio(const std::string& codigoServicio,
                              const std::string& descripcionTarea) {
-    return agregarCreando("Insertar_TareasServicio", TAREAS_SERVICIO,
+    return agregarCreando("filesqlite.Insertar_TareasServicio", TAREAS_SERVICIO,
                           {codigoServicio, descripcionTarea});
 }
 
 bool Insertar_Idiomas(const std::string& codigo, const std::string& descripcion,
                       const std::string& textoIdioma) {
-    return agregarCreando("Insertar_Idiomas", IDIOMAS, {codigo, descripcion, textoIdioma});
+    return agregarCreando("filesqlite.Insertar_Idiomas", IDIOMAS, {codigo, descripcion, textoIdioma});
 }
 
 bool Insertar_Niveles(const std::string& codigo, const std::string& descripcion) {
-    return agregarCreando("Insertar_Niveles", NIVELES, {codigo, descripcion});
+    return agregarCreando("filesqlite.Insertar_Niveles", NIVELES, {codigo, descripcion});
 }
 
 bool insertarAreasDisponibles(const std::string& codigoArea, const std::string& descripcion) {
-    return agregarSiExiste("insertarAreasDisponibles", AREAS_DISPONIBLE, {codigoArea, descripcion});
+    return agregarSiExiste("filesqlite.insertarAreasDisponibles", AREAS_DISPONIBLE, {codigoArea, descripcion});
 }
 
 bool insertarAreasRoles(const std::string& codigoRol, const std::string& descripcionRol,
                         const std::string& codigoArea) {
-    return agregarSiExiste("insertarAreasRoles", AREAS_ROLES,
+    return agregarSiExiste("filesqlite.insertarAreasRoles", AREAS_ROLES,
                            {codigoRol, descripcionRol, codigoArea});
 }
 
 // --- Reading ---------------------------------------------------------------------------------
 
-Filas Ver_Datos_Persona() { return leerFilas("Ver_Datos_Persona", DATOS_PERSONA); }
+Filas Ver_Datos_Persona() { return leerFilas("filesqlite.Ver_Datos_Persona", DATOS_PERSONA); }
 Filas Ver_Datos_Notificacion() {
-    return leerFilas("Ver_Datos_Notificacion", CUENTA_NOTIFICACIONES);
+    return leerFilas("filesqlite.Ver_Datos_Notificacion", CUENTA_NOTIFICACIONES);
 }
-Filas Ver_DatosServicio() { return leerFilas("Ver_DatosServicio", DATOS_SERVICIO); }
-Filas Ver_TareasServicio() { return leerFilas("Ver_TareasServicio", TAREAS_SERVICIO); }
-Filas Ver_AreasPersona() { return leerFilas("Ver_AreasPersona", AREAS_PERSONA); }
-Filas Ver_AreasDisponible() { return leerFilas("Ver_AreasDisponible", AREAS_DISPONIBLE); }
+Filas Ver_DatosServicio() { return leerFilas("filesqlite.Ver_DatosServicio", DATOS_SERVICIO); }
+Filas Ver_TareasServicio() { return leerFilas("filesqlite.Ver_TareasServicio", TAREAS_SERVICIO); }
+Filas Ver_AreasPersona() { return leerFilas("filesqlite.Ver_AreasPersona", AREAS_PERSONA); }
+Filas Ver_AreasDisponible() { return leerFilas("filesqlite.Ver_AreasDisponible", AREAS_DISPONIBLE); }
 
 Filas Ver_AreasRoles(const std::string& codigoArea) {
-    return leerFilas("Ver_AreasRoles", AREAS_ROLES, {}, "CODIGO_AREA = ?", {codigoArea});
+    return leerFilas("filesqlite.Ver_AreasRoles", AREAS_ROLES, {}, "CODIGO_AREA = ?", {codigoArea});
 }
 
 Filas Ver_AreasRoles(long long codigoArea) { return Ver_AreasRoles(std::to_string(codigoArea)); }
 
-Filas ver_idiomas() { return leerFilas("ver_idiomas", IDIOMAS); }
-Filas ver_niveles() { return leerFilas("ver_niveles", NIVELES); }
+Filas ver_idiomas() { return leerFilas("filesqlite.ver_idiomas", IDIOMAS); }
+Filas ver_niveles() { return leerFilas("filesqlite.ver_niveles", NIVELES); }
 
 Registro ver_idiomasPorCodigo(const std::string& codigo) {
-    auto filas = leerFilas("ver_idiomasPorCodigo", IDIOMAS, {}, "I_CODIGO = ?", {codigo});
+    auto filas = leerFilas("filesqlite.ver_idiomasPorCodigo", IDIOMAS, {}, "I_CODIGO = ?", {codigo});
     return filas.empty() ? Registro{} : std::move(filas.front());
 }
 
 Filas Ver_Datos_disponibilidad() {
-    return leerFilas("Ver_Datos_disponibilidad", PERSONA_DISPONIBILIDAD,
+    return leerFilas("filesqlite.Ver_Datos_disponibilidad", PERSONA_DISPONIBILIDAD,
                      "CODIGO_PERSONA, ESTADO, HORA_DISPONIBILIDAD");
 }
-Filas Ver_Datos_Documento() { return leerFilas("Ver_Datos_Documento", DOCUMENTO_PERSONA); }
+Filas Ver_Datos_Documento() { return leerFilas("filesqlite.Ver_Datos_Documento", DOCUMENTO_PERSONA); }
 Filas Ver_Datos_Estado() {
-    return leerFilas("Ver_Datos_Estado", ESTADO_SERVICIO_1, {}, "ESTADO = ?", {"Pendiente"});
+    return leerFilas("filesqlite.Ver_Datos_Estado", ESTADO_SERVICIO_1, {}, "ESTADO = ?", {"Pendiente"});
 }
 Filas Ver_Datos_Servicio() {
-    return leerFilas("Ver_Datos_Servicio", SERVICIO_TURNO, {}, "ESTADO = ?", {"En curso"});
+    return leerFilas("filesqlite.Ver_Datos_Servicio", SERVICIO_TURNO, {}, "ESTADO = ?", {"En curso"});
 }
 
 // --- Updating the row of DATOS_PERSONA ------------------------------------------------------
@@ -229,7 +229,7 @@ Filas Ver_Datos_Servicio() {
 namespace {
 
 // An update of a table that is not there changes nothing and is not a fault.
-bool actualizarPersona(const char* operacion, const std::string& sql, const Valores& valores) {
+bool actualizarPersona(Operacion operacion, const std::string& sql, const Valores& valores) {
     Apertura apertura;
     if (!apertura) return false;
     if (!existeTabla(operacion, DATOS_PERSONA)) return true;
@@ -244,7 +244,7 @@ bool actualizar_datos_vidizuv(const std::string& primerNombre, const std::string
                               const std::string& direccion, const std::string& telefono,
                               const std::string& documento, const std::string& codigoPersona) {
     return actualizarPersona(
-        "actualizar_datos_vidizuv",
+        "filesqlite.actualizar_datos_vidizuv",
         "UPDATE DATOS_PERSONA SET PRIMER_NOMBRE = ?, SEGUNDO_NOMBRE = ?, PRIMER_APELLIDO = ?, "
         "SEGUNDO_APELLIDO = ?, CORREO_ELECTRONICO = ?, DIRECCION = ?, TELEFONO = ?, "
         "DOCUMENTO = ? WHERE CODIGO_PERSONA = ?",
@@ -259,7 +259,7 @@ bool actualizar_ubicaciones_vidizuv(const std::string& C_LOCA, const std::string
                                     const std::string& I_BARRIO_FREC, const std::string& DIRECCION,
                                     const std::string& DIRECCION_ALT) {
     return actualizarPersona(
-        "actualizar_ubicaciones_vidizuv",
+        "filesqlite.actualizar_ubicaciones_vidizuv",
         "UPDATE DATOS_PERSONA SET C_LOCA = ?, I_LOCA = ?, C_BARRIO = ?, I_BARRIO = ?, "
         "C_LOCA_FREC = ?, I_LOCA_FREC = ?, C_BARRIO_FREC = ?, I_BARRIO_FREC = ?, DIRECCION = ?, "
         "DIRECCION_ALT = ?",
@@ -268,13 +268,13 @@ bool actualizar_ubicaciones_vidizuv(const std::string& C_LOCA, const std::string
 }
 
 bool actualizar_precio_vidizuv(const std::string& precio, const std::string& codigoPersona) {
-    return actualizarPersona("actualizar_precio_vidizuv",
+    return actualizarPersona("filesqlite.actualizar_precio_vidizuv",
                              "UPDATE DATOS_PERSONA SET PRECIO_HORA = ? WHERE CODIGO_PERSONA = ?",
                              {precio, codigoPersona});
 }
 
 bool actualizar_area_vidizuv(const std::string& area) {
-    return actualizarPersona("actualizar_area_vidizuv", "UPDATE DATOS_PERSONA SET AREA_D = ?",
+    return actualizarPersona("filesqlite.actualizar_area_vidizuv", "UPDATE DATOS_PERSONA SET AREA_D = ?",
                              {area});
 }
 

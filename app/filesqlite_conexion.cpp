@@ -116,15 +116,15 @@ int abrirConexion() {
     const std::string ruta = rutaDelAlmacen();
     if (c.danado) {
         c.danado = false;
-        if (apartarArchivo(ruta)) informar("Abrir_DB", "damaged store set aside");
+        if (apartarArchivo(ruta)) motor::log::event("filesqlite.Abrir_DB", "damaged-set-aside", 0);
     }
     int rc = abrirArchivo(ruta, &c.db);
     if (esArchivoDanado(rc) && apartarArchivo(ruta)) {
-        informar("Abrir_DB", "damaged store set aside");
+        motor::log::event("filesqlite.Abrir_DB", "damaged-set-aside", 0);
         rc = abrirArchivo(ruta, &c.db);
     }
     if (rc != SQLITE_OK) {
-        informar("Abrir_DB", sqlite3_errstr(rc));
+        informar("filesqlite.Abrir_DB", rc);
         return 0;
     }
     c.niveles = 1;
@@ -145,7 +145,7 @@ Apertura::~Apertura() {
     if (abierta_) filesqlite::Cerrar_DB();
 }
 
-bool ejecutar(const char* operacion, const std::string& sql, const Valores& valores) {
+bool ejecutar(Operacion operacion, const std::string& sql, const Valores& valores) {
     Sentencia sentencia;
     int rc = preparar(sql, valores, sentencia);
     if (rc == SQLITE_OK) {
@@ -155,11 +155,11 @@ bool ejecutar(const char* operacion, const std::string& sql, const Valores& valo
     }
     if (rc == SQLITE_OK) return true;
     notarEstado(rc);
-    informar(operacion, sqlite3_errstr(rc));
+    informar(operacion, rc);
     return false;
 }
 
-std::optional<Filas> consultar(const char* operacion, const std::string& sql,
+std::optional<Filas> consultar(Operacion operacion, const std::string& sql,
                                const Valores& valores) {
     Sentencia sentencia;
     int rc = preparar(sql, valores, sentencia);
@@ -178,12 +178,39 @@ std::optional<Filas> consultar(const char* operacion, const std::string& sql,
     }
     if (rc == SQLITE_OK) return filas;
     notarEstado(rc);
-    informar(operacion, sqlite3_errstr(rc));
+    informar(operacion, rc);
     return std::nullopt;
 }
 
-void informar(const char* /*operacion*/, const char* /*estado*/) {
-    // The console log lands with the engine's log module; until then failures stay silent.
+namespace {
+
+// SQLite's statuses as fixed words: its own messages can name tables and columns, and a log line
+// holds nothing that was not written in this source.
+motor::log::Literal estadoComoTexto(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_ERROR: return "sql-error";
+        case SQLITE_PERM: return "permission-denied";
+        case SQLITE_BUSY: return "busy";
+        case SQLITE_LOCKED: return "locked";
+        case SQLITE_NOMEM: return "out-of-memory";
+        case SQLITE_READONLY: return "read-only";
+        case SQLITE_IOERR: return "io-error";
+        case SQLITE_CORRUPT: return "corrupt";
+        case SQLITE_FULL: return "disk-full";
+        case SQLITE_CANTOPEN: return "cannot-open";
+        case SQLITE_CONSTRAINT: return "constraint";
+        case SQLITE_MISMATCH: return "datatype-mismatch";
+        case SQLITE_MISUSE: return "misuse";
+        case SQLITE_RANGE: return "parameter-mismatch";
+        case SQLITE_NOTADB: return "not-a-database";
+        default: return "failed";
+    }
+}
+
+}  // namespace
+
+void informar(Operacion operacion, int estadoSqlite) {
+    motor::log::event(operacion, estadoComoTexto(estadoSqlite), 0);
 }
 
 }  // namespace filesqlite::detalle

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "app/filesqlite.h"
+#include "motor/log/log.h"
 
 namespace filesqlite::detalle {
 
 using Valores = std::vector<std::string>;
+// The operation's name as it appears in the log ("filesqlite.Ver_Datos_Login"): a literal of
+// the source, so no value read or written can ever reach a log line.
+using Operacion = motor::log::Literal;
 
 // The file's connection, counted: the first level opens the file (setting a damaged one aside
 // and starting afresh), the last one closes it. abrirConexion answers the new level, 0 when the
@@ -33,13 +37,13 @@ private:
 
 // Runs one statement to its end with the values bound in order; false when it failed (the failure
 // is logged with the operation's name and SQLite's status, never with a value).
-bool ejecutar(const char* operacion, const std::string& sql, const Valores& valores = {});
+bool ejecutar(Operacion operacion, const std::string& sql, const Valores& valores = {});
 
 // Runs one query; every value comes back as text ("" for NULL). nullopt when it failed.
-std::optional<Filas> consultar(const char* operacion, const std::string& sql,
+std::optional<Filas> consultar(Operacion operacion, const std::string& sql,
                                const Valores& valores = {});
 
-// Logs a failed step of an operation: the module, the operation and a status only.
-void informar(const char* operacion, const char* estado);
+// Logs a failed step of an operation: the operation and SQLite's status, nothing else.
+void informar(Operacion operacion, int estadoSqlite);
 
 }  // namespace filesqlite::detalle

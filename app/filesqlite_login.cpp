@@ -10,7 +10,7 @@ using namespace detalle;
 
 namespace {
 
-std::vector<std::string> correosGuardados(const char* operacion) {
+std::vector<std::string> correosGuardados(Operacion operacion) {
     std::vector<std::string> correos;
     for (const auto& fila : leerFilas(operacion, LOGIN, "CORREO_ELECTRONICO")) {
         correos.push_back(fila["CORREO_ELECTRONICO"]);
@@ -18,7 +18,7 @@ std::vector<std::string> correosGuardados(const char* operacion) {
     return correos;
 }
 
-void olvidarClaves(const char* operacion) {
+void olvidarClaves(Operacion operacion) {
     for (const auto& correo : correosGuardados(operacion)) {
         if (!correo.empty()) motor::secure::remove(correo);
     }
@@ -27,7 +27,7 @@ void olvidarClaves(const char* operacion) {
 // A password found in the file (written before secure storage held it) moves there. The column
 // is emptied only once secure storage answers the same secret back: with storage out of reach
 // the row keeps it, so the kept sign-in still works and the move is tried again next time.
-std::string trasladarClave(const char* operacion, const std::string& correo,
+std::string trasladarClave(Operacion operacion, const std::string& correo,
                            const std::string& claveEnArchivo) {
     bool trasladada = correo.empty();  // a password without its e-mail can never be used
     if (!correo.empty()) {
@@ -43,7 +43,7 @@ std::string trasladarClave(const char* operacion, const std::string& correo,
 }  // namespace
 
 bool Insertar_Valores_Login(const std::string& correo, const std::string& clave) {
-    const char* op = "Insertar_Valores_Login";
+    constexpr Operacion op = "filesqlite.Insertar_Valores_Login";
     Apertura apertura;
     if (!apertura) return false;
     olvidarClaves(op);
@@ -53,7 +53,7 @@ bool Insertar_Valores_Login(const std::string& correo, const std::string& clave)
 }
 
 bool Eliminar_login() {
-    const char* op = "Eliminar_login";
+    constexpr Operacion op = "filesqlite.Eliminar_login";
     Apertura apertura;
     if (!apertura) return false;
     olvidarClaves(op);
@@ -61,7 +61,7 @@ bool Eliminar_login() {
 }
 
 Filas Ver_Datos_Login() {
-    const char* op = "Ver_Datos_Login";
+    constexpr Operacion op = "filesqlite.Ver_Datos_Login";
     Apertura apertura;
     if (!apertura) return {};
     Filas filas = leerFilas(op, LOGIN);

@@ -18,7 +18,7 @@ std::string marcadores(std::size_t cantidad) {
     return unidas(std::vector<std::string>(cantidad, "?"), ", ");
 }
 
-bool insertar(const char* operacion, const Tabla& tabla, const Valores& valores, const char* verbo) {
+bool insertar(Operacion operacion, const Tabla& tabla, const Valores& valores, const char* verbo) {
     const auto columnas = columnasDe(tabla);
     return ejecutar(operacion, std::string(verbo) + " INTO " + tabla.nombre + " (" +
                                    unidas(columnas, ", ") + ") VALUES (" +
@@ -40,7 +40,7 @@ std::vector<std::string> columnasDe(const Tabla& tabla) {
     return columnas;
 }
 
-bool existeTabla(const char* operacion, const Tabla& tabla) {
+bool existeTabla(Operacion operacion, const Tabla& tabla) {
     Apertura apertura;
     if (!apertura) return false;
     const auto filas = consultar(
@@ -48,26 +48,26 @@ bool existeTabla(const char* operacion, const Tabla& tabla) {
     return filas && !filas->empty();
 }
 
-bool crearTabla(const char* operacion, const Tabla& tabla) {
+bool crearTabla(Operacion operacion, const Tabla& tabla) {
     Apertura apertura;
     if (!apertura) return false;
     return ejecutar(operacion, std::string("CREATE TABLE IF NOT EXISTS ") + tabla.nombre + " (" +
                                    tabla.definicion + ")");
 }
 
-bool eliminarTabla(const char* operacion, const Tabla& tabla) {
+bool eliminarTabla(Operacion operacion, const Tabla& tabla) {
     Apertura apertura;
     if (!apertura) return false;
     return ejecutar(operacion, std::string("DROP TABLE IF EXISTS ") + tabla.nombre);
 }
 
-bool agregarFila(const char* operacion, const Tabla& tabla, const Valores& valores) {
+bool agregarFila(Operacion operacion, const Tabla& tabla, const Valores& valores) {
     Apertura apertura;
     if (!apertura) return false;
     return insertar(operacion, tabla, valores, "INSERT OR IGNORE");
 }
 
-bool reemplazarFila(const char* operacion, const Tabla& tabla, const Valores& valores) {
+bool reemplazarFila(Operacion operacion, const Tabla& tabla, const Valores& valores) {
     Apertura apertura;
     if (!apertura) return false;
     // One savepoint: a single write to the file, and a failed drop or create changes nothing.
@@ -88,7 +88,7 @@ bool reemplazarFila(const char* operacion, const Tabla& tabla, const Valores& va
     return escrita;
 }
 
-Filas leerFilas(const char* operacion, const Tabla& tabla, const std::string& columnas,
+Filas leerFilas(Operacion operacion, const Tabla& tabla, const std::string& columnas,
                 const std::string& filtro, const Valores& valores) {
     Apertura apertura;
     if (!apertura || !existeTabla(operacion, tabla)) return {};

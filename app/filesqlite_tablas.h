@@ -85,16 +85,16 @@ std::vector<std::string> columnasDe(const Tabla& tabla);
 
 // What every operation does to a table. Each opens the store for itself when the caller has not;
 // operacion names the public operation in the log.
-bool existeTabla(const char* operacion, const Tabla& tabla);
-bool crearTabla(const char* operacion, const Tabla& tabla);  // when missing
-bool eliminarTabla(const char* operacion, const Tabla& tabla);  // when present
+bool existeTabla(Operacion operacion, const Tabla& tabla);
+bool crearTabla(Operacion operacion, const Tabla& tabla);  // when missing
+bool eliminarTabla(Operacion operacion, const Tabla& tabla);  // when present
 // Adds one row, values in column order; a row whose key is already stored is left out.
-bool agregarFila(const char* operacion, const Tabla& tabla, const Valores& valores);
+bool agregarFila(Operacion operacion, const Tabla& tabla, const Valores& valores);
 // Drop, create and insert in one step. When the insert fails the table stays, empty.
-bool reemplazarFila(const char* operacion, const Tabla& tabla, const Valores& valores);
+bool reemplazarFila(Operacion operacion, const Tabla& tabla, const Valores& valores);
 // The rows of a table in its order: all columns or the given list, optionally only those that
 // match filtro (an expression over columns with one "?" per value). No table, no rows.
-Filas leerFilas(const char* operacion, const Tabla& tabla, const std::string& columnas = {},
+Filas leerFilas(Operacion operacion, const Tabla& tabla, const std::string& columnas = {},
                 const std::string& filtro = {}, const Valores& valores = {});
 
 }  // namespace filesqlite::detalle
