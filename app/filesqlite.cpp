@@ -37,37 +37,57 @@ void enUnaApertura(const std::function<void()>& fn) {
 
 bool Crear_Tabla_estado() { return crearTabla("filesqlite.Crear_Tabla_estado", ESTADO_SERVICIO_1); }
 bool Eliminar_estado() { return eliminarTabla("filesqlite.Eliminar_estado", ESTADO_SERVICIO_1); }
-bool crear_tabla_documento() { return crearTabla("filesqlite.crear_tabla_documento", DOCUMENTO_PERSONA); }
-bool Eliminar_documento() { return eliminarTabla("filesqlite.Eliminar_documento", DOCUMENTO_PERSONA); }
+bool crear_tabla_documento() {
+    return crearTabla("filesqlite.crear_tabla_documento", DOCUMENTO_PERSONA);
+}
+bool Eliminar_documento() {
+    return eliminarTabla("filesqlite.Eliminar_documento", DOCUMENTO_PERSONA);
+}
 bool crear_Tabla_notificaciones() {
     return crearTabla("filesqlite.crear_Tabla_notificaciones", CUENTA_NOTIFICACIONES);
 }
 bool Eliminar_notificacion() {
     return eliminarTabla("filesqlite.Eliminar_notificacion", CUENTA_NOTIFICACIONES);
 }
-bool Crear_Tabla_servicio() { return crearTabla("filesqlite.Crear_Tabla_servicio", SERVICIO_TURNO); }
+bool Crear_Tabla_servicio() {
+    return crearTabla("filesqlite.Crear_Tabla_servicio", SERVICIO_TURNO);
+}
 bool Eliminar_servicio() { return eliminarTabla("filesqlite.Eliminar_servicio", SERVICIO_TURNO); }
 bool Crear_Datos_persona() { return crearTabla("filesqlite.Crear_Datos_persona", DATOS_PERSONA); }
-bool Eliminar_Datos_persona() { return eliminarTabla("filesqlite.Eliminar_Datos_persona", DATOS_PERSONA); }
-bool Crear_disponibilidad() { return crearTabla("filesqlite.Crear_disponibilidad", PERSONA_DISPONIBILIDAD); }
+bool Eliminar_Datos_persona() {
+    return eliminarTabla("filesqlite.Eliminar_Datos_persona", DATOS_PERSONA);
+}
+bool Crear_disponibilidad() {
+    return crearTabla("filesqlite.Crear_disponibilidad", PERSONA_DISPONIBILIDAD);
+}
 bool Eliminar_disponibilidad() {
     return eliminarTabla("filesqlite.Eliminar_disponibilidad", PERSONA_DISPONIBILIDAD);
 }
 bool Crear_Tabla_Login() { return crearTabla("filesqlite.Crear_Tabla_Login", LOGIN); }
-bool Crear_Tabla_DatosServicio() { return crearTabla("filesqlite.Crear_Tabla_DatosServicio", DATOS_SERVICIO); }
-bool Eliminar_DatosNegocio() { return eliminarTabla("filesqlite.Eliminar_DatosNegocio", DATOS_SERVICIO); }
+bool Crear_Tabla_DatosServicio() {
+    return crearTabla("filesqlite.Crear_Tabla_DatosServicio", DATOS_SERVICIO);
+}
+bool Eliminar_DatosNegocio() {
+    return eliminarTabla("filesqlite.Eliminar_DatosNegocio", DATOS_SERVICIO);
+}
 bool Crear_Tabla_TareasServicio() {
     return crearTabla("filesqlite.Crear_Tabla_TareasServicio", TAREAS_SERVICIO);
 }
-bool Eliminar_TareasServicio() { return eliminarTabla("filesqlite.Eliminar_TareasServicio", TAREAS_SERVICIO); }
+bool Eliminar_TareasServicio() {
+    return eliminarTabla("filesqlite.Eliminar_TareasServicio", TAREAS_SERVICIO);
+}
 bool Crear_areas() { return crearTabla("filesqlite.Crear_areas", AREAS_PERSONA); }
 bool Eliminar_areas() { return eliminarTabla("filesqlite.Eliminar_areas", AREAS_PERSONA); }
-bool Crear_areas_disponibles() { return crearTabla("filesqlite.Crear_areas_disponibles", AREAS_DISPONIBLE); }
+bool Crear_areas_disponibles() {
+    return crearTabla("filesqlite.Crear_areas_disponibles", AREAS_DISPONIBLE);
+}
 bool Eliminar_areas_disponible() {
     return eliminarTabla("filesqlite.Eliminar_areas_disponible", AREAS_DISPONIBLE);
 }
 bool Crear_areas_roles() { return crearTabla("filesqlite.Crear_areas_roles", AREAS_ROLES); }
-bool Eliminar_areas_roles() { return eliminarTabla("filesqlite.Eliminar_areas_roles", AREAS_ROLES); }
+bool Eliminar_areas_roles() {
+    return eliminarTabla("filesqlite.Eliminar_areas_roles", AREAS_ROLES);
+}
 bool Crear_idiomas() { return crearTabla("filesqlite.Crear_idiomas", IDIOMAS); }
 bool Eliminar_idioma() { return eliminarTabla("filesqlite.Eliminar_idioma", IDIOMAS); }
 bool Crear_niveles() { return crearTabla("filesqlite.Crear_niveles", NIVELES); }
@@ -124,7 +144,8 @@ bool Insertar_Valores_Disponibilidad(const std::string& codigoPersona, const std
 }
 
 bool Insertar_valores_documento(const std::string& codigo, const std::string& estado) {
-    return reemplazarFila("filesqlite.Insertar_valores_documento", DOCUMENTO_PERSONA, {codigo, estado});
+    return reemplazarFila("filesqlite.Insertar_valores_documento", DOCUMENTO_PERSONA,
+                          {codigo, estado});
 }
 
 bool Insertar_Valores_Servicio(const std::string& codigoDisponibilidad, const std::string& estado,
@@ -159,7 +180,8 @@ bool agregarSiExiste(Operacion operacion, const Tabla& tabla, const Valores& val
 
 bool insertarAreas(const std::string& codigoArea, const std::string& descripcion,
                    const std::string& habilidades) {
-    return agregarCreando("filesqlite.insertarAreas", AREAS_PERSONA, {codigoArea, descripcion, habilidades});
+    return agregarCreando("filesqlite.insertarAreas", AREAS_PERSONA,
+                          {codigoArea, descripcion, habilidades});
 }
 
 bool Insertar_TareasServicio(const std::string& codigoServicio,
@@ -170,7 +192,8 @@ bool Insertar_TareasServicio(const std::string& codigoServicio,
 
 bool Insertar_Idiomas(const std::string& codigo, const std::string& descripcion,
                       const std::string& textoIdioma) {
-    return agregarCreando("filesqlite.Insertar_Idiomas", IDIOMAS, {codigo, descripcion, textoIdioma});
+    return agregarCreando("filesqlite.Insertar_Idiomas", IDIOMAS,
+                          {codigo, descripcion, textoIdioma});
 }
 
 bool Insertar_Niveles(const std::string& codigo, const std::string& descripcion) {
@@ -178,7 +201,8 @@ bool Insertar_Niveles(const std::string& codigo, const std::string& descripcion)
 }
 
 bool insertarAreasDisponibles(const std::string& codigoArea, const std::string& descripcion) {
-    return agregarSiExiste("filesqlite.insertarAreasDisponibles", AREAS_DISPONIBLE, {codigoArea, descripcion});
+    return agregarSiExiste("filesqlite.insertarAreasDisponibles", AREAS_DISPONIBLE,
+                           {codigoArea, descripcion});
 }
 
 bool insertarAreasRoles(const std::string& codigoRol, const std::string& descripcionRol,
@@ -196,7 +220,9 @@ Filas Ver_Datos_Notificacion() {
 Filas Ver_DatosServicio() { return leerFilas("filesqlite.Ver_DatosServicio", DATOS_SERVICIO); }
 Filas Ver_TareasServicio() { return leerFilas("filesqlite.Ver_TareasServicio", TAREAS_SERVICIO); }
 Filas Ver_AreasPersona() { return leerFilas("filesqlite.Ver_AreasPersona", AREAS_PERSONA); }
-Filas Ver_AreasDisponible() { return leerFilas("filesqlite.Ver_AreasDisponible", AREAS_DISPONIBLE); }
+Filas Ver_AreasDisponible() {
+    return leerFilas("filesqlite.Ver_AreasDisponible", AREAS_DISPONIBLE);
+}
 
 Filas Ver_AreasRoles(const std::string& codigoArea) {
     return leerFilas("filesqlite.Ver_AreasRoles", AREAS_ROLES, {}, "CODIGO_AREA = ?", {codigoArea});
@@ -208,7 +234,8 @@ Filas ver_idiomas() { return leerFilas("filesqlite.ver_idiomas", IDIOMAS); }
 Filas ver_niveles() { return leerFilas("filesqlite.ver_niveles", NIVELES); }
 
 Registro ver_idiomasPorCodigo(const std::string& codigo) {
-    auto filas = leerFilas("filesqlite.ver_idiomasPorCodigo", IDIOMAS, {}, "I_CODIGO = ?", {codigo});
+    auto filas =
+        leerFilas("filesqlite.ver_idiomasPorCodigo", IDIOMAS, {}, "I_CODIGO = ?", {codigo});
     return filas.empty() ? Registro{} : std::move(filas.front());
 }
 
@@ -216,12 +243,16 @@ Filas Ver_Datos_disponibilidad() {
     return leerFilas("filesqlite.Ver_Datos_disponibilidad", PERSONA_DISPONIBILIDAD,
                      "CODIGO_PERSONA, ESTADO, HORA_DISPONIBILIDAD");
 }
-Filas Ver_Datos_Documento() { return leerFilas("filesqlite.Ver_Datos_Documento", DOCUMENTO_PERSONA); }
+Filas Ver_Datos_Documento() {
+    return leerFilas("filesqlite.Ver_Datos_Documento", DOCUMENTO_PERSONA);
+}
 Filas Ver_Datos_Estado() {
-    return leerFilas("filesqlite.Ver_Datos_Estado", ESTADO_SERVICIO_1, {}, "ESTADO = ?", {"Pendiente"});
+    return leerFilas("filesqlite.Ver_Datos_Estado", ESTADO_SERVICIO_1, {}, "ESTADO = ?",
+                     {"Pendiente"});
 }
 Filas Ver_Datos_Servicio() {
-    return leerFilas("filesqlite.Ver_Datos_Servicio", SERVICIO_TURNO, {}, "ESTADO = ?", {"En curso"});
+    return leerFilas("filesqlite.Ver_Datos_Servicio", SERVICIO_TURNO, {}, "ESTADO = ?",
+                     {"En curso"});
 }
 
 // --- Updating the row of DATOS_PERSONA ------------------------------------------------------
@@ -274,8 +305,8 @@ bool actualizar_precio_vidizuv(const std::string& precio, const std::string& cod
 }
 
 bool actualizar_area_vidizuv(const std::string& area) {
-    return actualizarPersona("filesqlite.actualizar_area_vidizuv", "UPDATE DATOS_PERSONA SET AREA_D = ?",
-                             {area});
+    return actualizarPersona("filesqlite.actualizar_area_vidizuv",
+                             "UPDATE DATOS_PERSONA SET AREA_D = ?", {area});
 }
 
 }  // namespace filesqlite

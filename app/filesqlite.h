@@ -133,7 +133,8 @@ bool Insertar_Valores_estado(const std::string& codigoDisponibilidad, const std:
 // These create their table when missing.
 bool insertarAreas(const std::string& codigoArea, const std::string& descripcion,
                    const std::string& habilidades);
-bool Insertar_TareasServicio(const std::string& codigoServicio, const std::string& descripcionTarea);
+bool Insertar_TareasServicio(const std::string& codigoServicio,
+                             const std::string& descripcionTarea);
 bool Insertar_Idiomas(const std::string& codigo, const std::string& descripcion,
                       const std::string& textoIdioma);
 bool Insertar_Niveles(const std::string& codigo, const std::string& descripcion);

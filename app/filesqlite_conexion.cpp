@@ -1,6 +1,7 @@
 #include "app/filesqlite_conexion.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -25,10 +26,17 @@ std::string rutaDelAlmacen() {
     return motor::files::pathFor("ObrixT.db", motor::Directory::Documents);
 }
 
-// Statuses that mean the file itself is unusable, as opposed to one statement failing.
-bool esArchivoDanado(int rc) {
+// Statuses that mean the file itself is unusable, as opposed to one statement failing. "Cannot
+// open" counts only when the fault is the file's (something else in its place, or a file this
+// process may not use), not a passing shortage such as running out of file handles.
+bool esArchivoDanado(int rc, const std::string& ruta) {
     const int primario = rc & 0xff;
-    return primario == SQLITE_NOTADB || primario == SQLITE_CORRUPT || primario == SQLITE_CANTOPEN;
+    if (primario == SQLITE_NOTADB || primario == SQLITE_CORRUPT) return true;
+    if (primario != SQLITE_CANTOPEN) return false;
+    std::error_code ec;
+    const auto estado = std::filesystem::status(ruta, ec);
+    if (ec || !std::filesystem::exists(estado)) return false;
+    return !std::filesystem::is_regular_file(estado) || ::access(ruta.c_str(), R_OK | W_OK) != 0;
 }
 
 void notarEstado(int rc) {
@@ -92,7 +100,8 @@ int preparar(const std::string& sql, const Valores& valores, Sentencia& sentenci
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &crudo, nullptr);
     sentencia.reset(crudo);
     if (rc != SQLITE_OK) return rc;
-    if (sqlite3_bind_parameter_count(crudo) != static_cast<int>(valores.size())) return SQLITE_RANGE;
+    const int parametros = sqlite3_bind_parameter_count(crudo);
+    if (parametros != static_cast<int>(valores.size())) return SQLITE_RANGE;
     for (std::size_t i = 0; i < valores.size(); ++i) {
         rc = sqlite3_bind_text64(crudo, static_cast<int>(i + 1), valores[i].data(),
                                  valores[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -119,7 +128,7 @@ int abrirConexion() {
         if (apartarArchivo(ruta)) motor::log::event("filesqlite.Abrir_DB", "damaged-set-aside", 0);
     }
     int rc = abrirArchivo(ruta, &c.db);
-    if (esArchivoDanado(rc) && apartarArchivo(ruta)) {
+    if (esArchivoDanado(rc, ruta) && apartarArchivo(ruta)) {
         motor::log::event("filesqlite.Abrir_DB", "damaged-set-aside", 0);
         rc = abrirArchivo(ruta, &c.db);
     }

@@ -35,7 +35,8 @@ std::string trasladarClave(Operacion operacion, const std::string& correo,
         trasladada = motor::secure::get(correo) == claveEnArchivo;
     }
     if (trasladada) {
-        ejecutar(operacion, "UPDATE LOGIN SET CLAVE = ? WHERE CORREO_ELECTRONICO = ?", {"", correo});
+        ejecutar(operacion, "UPDATE LOGIN SET CLAVE = ? WHERE CORREO_ELECTRONICO = ?",
+                 {"", correo});
     }
     return correo.empty() ? std::string() : claveEnArchivo;
 }

@@ -43,8 +43,9 @@ std::vector<std::string> columnasDe(const Tabla& tabla) {
 bool existeTabla(Operacion operacion, const Tabla& tabla) {
     Apertura apertura;
     if (!apertura) return false;
-    const auto filas = consultar(
-        operacion, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {tabla.nombre});
+    const auto filas =
+        consultar(operacion, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+                  {tabla.nombre});
     return filas && !filas->empty();
 }
 

@@ -199,7 +199,8 @@ TEST_F(AlmacenLocal, SingleRowTablesKeepExactlyTheLastRowWrittenWithEveryTextInt
          },
          filesqlite::Ver_Datos_disponibilidad,
          [](auto& c, auto& t) {
-             return registro({{"CODIGO_PERSONA", c}, {"ESTADO", t}, {"HORA_DISPONIBILIDAD", "14:30"}});
+             return registro(
+                 {{"CODIGO_PERSONA", c}, {"ESTADO", t}, {"HORA_DISPONIBILIDAD", "14:30"}});
          }},
         {"DOCUMENTO_PERSONA",
          [](auto& c, auto& t) { return filesqlite::Insertar_valores_documento(c, t); },
@@ -321,7 +322,8 @@ TEST_F(AlmacenLocal, WorkerRecordRoundTripsAllTwentyThreeColumnsAndTheEditorsUpd
 
     // A record whose person code is not a number cannot be keyed: nothing is stored, and the
     // earlier worker's row is not left behind either.
-    EXPECT_FALSE(filesqlite::Insertar_Valores_Persona({.CODIGO_PERSONA = "", .PRIMER_NOMBRE = "X"}));
+    EXPECT_FALSE(
+        filesqlite::Insertar_Valores_Persona({.CODIGO_PERSONA = "", .PRIMER_NOMBRE = "X"}));
     EXPECT_TRUE(filesqlite::Ver_Datos_Persona().empty());
     // Updates without a table change nothing and do not fail.
     ASSERT_TRUE(filesqlite::Abrir_DB());
@@ -520,7 +522,7 @@ TEST_F(AlmacenLocal, PlaintextPasswordOfAnOlderFileMovesToSecureStorageOnFirstRe
     for (int lectura = 1; lectura <= 2; ++lectura) {
         SCOPED_TRACE(lectura);
         EXPECT_EQ(filesqlite::Ver_Datos_Login(),
-                  (filesqlite::Filas{registro({{"CORREO_ELECTRONICO", correo}, {"CLAVE", clave}})}));
+                  filesqlite::Filas{registro({{"CORREO_ELECTRONICO", correo}, {"CLAVE", clave}})});
         EXPECT_EQ(motor::secure::get(correo), clave);
         EXPECT_EQ(sqlDirecto("SELECT CLAVE FROM LOGIN"), std::vector<std::string>{""});
         EXPECT_EQ(contenidoDe(rutaAlmacen()).find(clave), std::string::npos);
@@ -551,15 +553,15 @@ TEST_F(AlmacenLocal, WithSecureStorageOutOfReachTheLoginIsIncompleteAndAnOldPass
     if (!std::getenv("OBRIX_FILESQLITE_CHILD")) {
         QProcess hijo;
         auto entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert("DBUS_SESSION_BUS_ADDRESS",
-                       QString::fromStdString("unix:path=" + obrix_test::freshDir("filesqlite-no-bus") +
-                                              "/bus"));
+        const std::string sinBus = obrix_test::freshDir("filesqlite-no-bus") + "/bus";
+        entorno.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString("unix:path=" + sinBus));
         entorno.insert("OBRIX_FILESQLITE_CHILD", "1");
         hijo.setProcessEnvironment(entorno);
         hijo.setProcessChannelMode(QProcess::ForwardedChannels);
         const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
-        hijo.start(QCoreApplication::applicationFilePath(),
-                   {QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name())});
+        const QString filtro =
+            QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name());
+        hijo.start(QCoreApplication::applicationFilePath(), {filtro});
         ASSERT_TRUE(hijo.waitForFinished(60000));
         EXPECT_EQ(hijo.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(hijo.exitCode(), 0);
@@ -604,7 +606,8 @@ TEST_F(AlmacenLocal, FailuresAreLoggedByOperationAndStatusOnlyAndExpectedAbsence
     EXPECT_EQ(registroDeLineas.lines(), std::vector<std::string>{});
 
     // A record that cannot be stored, and a damaged file: one line each, no value in either.
-    filesqlite::Insertar_Valores_Persona({.CODIGO_PERSONA = "x", .PRIMER_NOMBRE = "Nombre-privado"});
+    filesqlite::Insertar_Valores_Persona(
+        {.CODIGO_PERSONA = "x", .PRIMER_NOMBRE = "Nombre-privado"});
     escribirArchivo(rutaAlmacen(), std::string(2048, '\x13'));
     filesqlite::Ver_Datos_Persona();
     EXPECT_EQ(registroDeLineas.lines(),
@@ -662,7 +665,8 @@ TEST_F(AlmacenLocal, DamagedFileIsKeptAsideAndAFreshStoreTakesItsPlace) {
         std::string apartado;  // the bytes expected in the kept file ("" for a folder)
     };
     const std::string basura(3000, '\x5a');
-    const std::string cabeceraYBasura = std::string("SQLite format 3\0", 16) + std::string(4080, '\xee');
+    const std::string cabeceraYBasura =
+        std::string("SQLite format 3\0", 16) + std::string(4080, '\xee');
     const Caso casos[] = {
         {"garbage bytes", [&](const std::string& r) { escribirArchivo(r, basura); }, basura},
         {"database header followed by garbage",
