@@ -1,0 +1,196 @@
+// The admin interface under /admin/, for tests and demos. It is not logged in the request log.
+//   GET    /admin                     this list
+//   GET    /admin/log                 the request log (array, oldest first)
+//   DELETE /admin/log                 clear it (also POST /admin/log/clear)
+//   GET    /admin/faults              the faults set
+//   POST   /admin/fault               {"route", "kind": not-json|http-500|delay|drop|none, "ms", "times"}
+//   DELETE /admin/fault?route=R       clear one; DELETE /admin/faults clears all
+//   POST   /admin/worker/state        {"persona": 101, "estado": "PENDIENTE ENTREVISTA"}
+//   POST   /admin/version             {"version": 52} or {"version": "52"}
+//   GET    /admin/recovery-code?persona=101
+//   POST   /admin/push                {"socket", "title", "body", "data", "persona"?}
+//   POST   /admin/reset               the seed data anew
+#include "backend/http/handlers.h"
+#include "backend/push/push_client.h"
+#include "backend/store/demo_store.h"
+
+namespace obrix::backend::http {
+namespace {
+
+using nlohmann::json;
+
+void reply(httplib::Response& response, int status, const json& body) {
+    response.status = status;
+    response.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json; charset=utf-8");
+}
+
+// The request's JSON object, or an answer 400 and nothing.
+std::optional<json> jsonBody(const httplib::Request& request, httplib::Response& response) {
+    json body = json::parse(request.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) {
+        reply(response, 400, {{"error", "the body must be a JSON object"}});
+        return std::nullopt;
+    }
+    return body;
+}
+
+std::optional<int64_t> integerMember(const json& body, const char* name) {
+    if (!body.contains(name)) return std::nullopt;
+    const json& value = body[name];
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_string()) {
+        try {
+            std::size_t used = 0;
+            int64_t parsed = std::stoll(value.get<std::string>(), &used);
+            if (used == value.get<std::string>().size()) return parsed;
+        } catch (const std::exception&) {
+        }
+    }
+    return std::nullopt;
+}
+
+const json kIndex = {
+    {"GET /admin/log", "the request log"},
+    {"DELETE /admin/log", "clear the request log"},
+    {"GET /admin/faults", "the faults set"},
+    {"POST /admin/fault", R"({"route": "Login/IniciarSesion", "kind": "not-json|http-500|delay|drop|none", "ms": 1500, "times": 1})"},
+    {"DELETE /admin/fault?route=R", "clear the fault of one route"},
+    {"DELETE /admin/faults", "clear every fault"},
+    {"POST /admin/worker/state", R"({"persona": 101, "estado": "PENDIENTE ENTREVISTA"})"},
+    {"POST /admin/version", R"({"version": 52})"},
+    {"GET /admin/recovery-code?persona=101", "the password-recovery code last created"},
+    {"POST /admin/push", R"({"socket": "/path/to/app.sock", "title": "...", "body": "...", "data": {}, "persona": 101})"},
+    {"POST /admin/reset", "write the seed data anew"},
+};
+
+void setFault(ServerState& state, const httplib::Request& request, httplib::Response& response) {
+    auto body = jsonBody(request, response);
+    if (!body) return;
+    if (!body->contains("route") || !(*body)["route"].is_string() || (*body)["route"].get<std::string>().empty())
+        return reply(response, 400, {{"error", "\"route\" is required"}});
+    std::string route = (*body)["route"];
+    std::string kindName = body->value("kind", "");
+    if (kindName == "none") {
+        state.faults.clear(route);
+        return reply(response, 200, {{"ok", true}});
+    }
+    auto kind = admin::parseFaultKind(kindName);
+    if (!kind) return reply(response, 400, {{"error", "\"kind\" must be not-json, http-500, delay, drop or none"}});
+    admin::Fault fault;
+    fault.kind = *kind;
+    if (*kind == admin::FaultKind::Delay) {
+        auto ms = integerMember(*body, "ms");
+        if (!ms || *ms < 0 || *ms > 600000) return reply(response, 400, {{"error", "\"ms\" (0 to 600000) is required for a delay"}});
+        fault.delayMs = static_cast<int>(*ms);
+    }
+    if (auto times = integerMember(*body, "times")) {
+        if (*times < 1) return reply(response, 400, {{"error", "\"times\" must be 1 or more"}});
+        fault.remaining = static_cast<int>(*times);
+    }
+    state.faults.set(route, fault);
+    reply(response, 200, {{"ok", true}});
+}
+
+void setWorkerState(ServerState& state, const httplib::Request& request, httplib::Response& response) {
+    auto body = jsonBody(request, response);
+    if (!body) return;
+    auto person = integerMember(*body, "persona");
+    if (!person || !body->contains("estado") || !(*body)["estado"].is_string())
+        return reply(response, 400, {{"error", "\"persona\" and \"estado\" are required"}});
+    std::string workerState = (*body)["estado"];
+    std::lock_guard lock(state.db->mutex());
+    auto update = state.db->prepare("UPDATE personas SET estado = ?1 WHERE codigo_persona = ?2");
+    update.bind(1, workerState).bind(2, *person);
+    update.step();
+    if (state.db->changes() == 0) return reply(response, 404, {{"error", "no such person"}});
+    reply(response, 200, {{"ok", true}, {"persona", *person}, {"estado", workerState}});
+}
+
+void setVersion(ServerState& state, const httplib::Request& request, httplib::Response& response) {
+    auto body = jsonBody(request, response);
+    if (!body) return;
+    if (!body->contains("version") || !((*body)["version"].is_number() || (*body)["version"].is_string()))
+        return reply(response, 400, {{"error", "\"version\" (a number or a text) is required"}});
+    std::lock_guard lock(state.db->mutex());
+    auto update = state.db->prepare(
+        "INSERT INTO ajustes (clave, valor) VALUES ('version', ?1) ON CONFLICT (clave) DO UPDATE SET valor = excluded.valor");
+    update.bind(1, (*body)["version"].dump());
+    update.step();
+    reply(response, 200, {{"ok", true}, {"version", (*body)["version"]}});
+}
+
+void recoveryCode(ServerState& state, const httplib::Request& request, httplib::Response& response) {
+    int64_t person = 0;
+    try {
+        person = std::stoll(request.get_param_value("persona"));
+    } catch (const std::exception&) {
+        return reply(response, 400, {{"error", "\"persona\" is required"}});
+    }
+    std::lock_guard lock(state.db->mutex());
+    auto query = state.db->prepare("SELECT codigo, creado, intentos FROM codigos_recuperacion WHERE codigo_persona = ?1");
+    query.bind(1, person);
+    if (!query.step()) return reply(response, 404, {{"error", "no recovery code for that person"}});
+    reply(response, 200, {{"persona", person}, {"codigo", query.text(0)}, {"creado", query.text(1)}, {"intentos", query.integer(2)}});
+}
+
+void push(ServerState& state, const httplib::Request& request, httplib::Response& response) {
+    auto body = jsonBody(request, response);
+    if (!body) return;
+    if (!body->contains("socket") || !(*body)["socket"].is_string()) return reply(response, 400, {{"error", "\"socket\" is required"}});
+    push::PushMessage message;
+    message.title = body->value("title", "");
+    message.body = body->value("body", "");
+    if (body->contains("data")) message.data = (*body)["data"];
+    if (!message.data.is_object()) return reply(response, 400, {{"error", "\"data\" must be an object"}});
+
+    // Optionally the push also becomes one of the worker's notifications, as a real one would.
+    if (auto person = integerMember(*body, "persona")) {
+        std::lock_guard lock(state.db->mutex());
+        auto insert = state.db->prepare(
+            "INSERT INTO notificaciones (codigo_persona, texto, fecha, hora) "
+            "SELECT codigo_persona, ?2, date('now', 'localtime'), strftime('%H:%M', 'now', 'localtime') FROM personas WHERE codigo_persona = ?1");
+        insert.bind(1, *person).bind(2, message.body.empty() ? message.title : message.body);
+        insert.step();
+    }
+    auto result = push::sendPush((*body)["socket"].get<std::string>(), message);
+    if (!result.delivered) return reply(response, 502, {{"ok", false}, {"error", result.error}});
+    reply(response, 200, {{"ok", true}});
+}
+
+}  // namespace
+
+void installAdminHandlers(httplib::Server& server, ServerState& state) {
+    using Request = httplib::Request;
+    using Response = httplib::Response;
+    server.Get("/admin/?", [](const Request&, Response& response) { reply(response, 200, kIndex); });
+    server.Get("/admin/log", [&state](const Request&, Response& response) { reply(response, 200, state.log.toJson()); });
+    server.Delete("/admin/log", [&state](const Request&, Response& response) {
+        state.log.clear();
+        reply(response, 200, {{"ok", true}});
+    });
+    server.Post("/admin/log/clear", [&state](const Request&, Response& response) {
+        state.log.clear();
+        reply(response, 200, {{"ok", true}});
+    });
+    server.Get("/admin/faults", [&state](const Request&, Response& response) { reply(response, 200, state.faults.toJson()); });
+    server.Post("/admin/fault", [&state](const Request& request, Response& response) { setFault(state, request, response); });
+    server.Delete("/admin/fault", [&state](const Request& request, Response& response) {
+        state.faults.clear(request.get_param_value("route"));
+        reply(response, 200, {{"ok", true}});
+    });
+    server.Delete("/admin/faults", [&state](const Request&, Response& response) {
+        state.faults.clearAll();
+        reply(response, 200, {{"ok", true}});
+    });
+    server.Post("/admin/worker/state", [&state](const Request& request, Response& response) { setWorkerState(state, request, response); });
+    server.Post("/admin/version", [&state](const Request& request, Response& response) { setVersion(state, request, response); });
+    server.Get("/admin/recovery-code", [&state](const Request& request, Response& response) { recoveryCode(state, request, response); });
+    server.Post("/admin/push", [&state](const Request& request, Response& response) { push(state, request, response); });
+    server.Post("/admin/reset", [&state](const Request&, Response& response) {
+        std::lock_guard lock(state.db->mutex());
+        store::resetDemoStore(*state.db);
+        reply(response, 200, {{"ok", true}});
+    });
+}
+
+}  // namespace obrix::backend::http

@@ -1,0 +1,27 @@
+#pragma once
+// The server's side of push delivery to the app on this machine: the app listens on a local
+// (Unix-domain) socket; a push is one JSON line {"title","body","data"} written to it.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace obrix::backend::push {
+
+struct PushMessage {
+    std::string title;
+    std::string body;
+    nlohmann::json data = nlohmann::json::object();
+};
+
+struct PushResult {
+    bool delivered = false;
+    std::string error;  // why not, when not delivered
+};
+
+// Connects, writes the line, closes. Gives up after timeoutMs when the app does not read.
+PushResult sendPush(const std::string& socketPath, const PushMessage& message, int timeoutMs = 2000);
+
+// The line as written, with its final "\n".
+std::string pushLine(const PushMessage& message);
+
+}  // namespace obrix::backend::push

@@ -1,0 +1,19 @@
+#include "backend/routes/all_routes.h"
+
+namespace obrix::backend::routes {
+
+void registerAllRoutes(routing::RouteRegistry& registry) {
+    registerVersionRoutes(registry);
+    registerLoginRoutes(registry);
+    registerRecoveryRoutes(registry);
+    registerWorkerRecordRoutes(registry);
+    registerTermsRoutes(registry);
+    registerParameterRoutes(registry);
+    registerEmergencyRoutes(registry);
+    registerNotificationRoutes(registry);
+    registerHoursRoutes(registry);
+    registerSessionRoutes(registry);
+    registerOlderStubRoutes(registry);
+}
+
+}  // namespace obrix::backend::routes

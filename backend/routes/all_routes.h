@@ -1,0 +1,21 @@
+#pragma once
+#include "backend/routing/route_registry.h"
+
+namespace obrix::backend::routes {
+
+// Every route this server answers. A new route file adds its register function here.
+void registerAllRoutes(routing::RouteRegistry& registry);
+
+void registerVersionRoutes(routing::RouteRegistry& registry);
+void registerLoginRoutes(routing::RouteRegistry& registry);
+void registerRecoveryRoutes(routing::RouteRegistry& registry);
+void registerWorkerRecordRoutes(routing::RouteRegistry& registry);
+void registerTermsRoutes(routing::RouteRegistry& registry);
+void registerParameterRoutes(routing::RouteRegistry& registry);
+void registerEmergencyRoutes(routing::RouteRegistry& registry);
+void registerNotificationRoutes(routing::RouteRegistry& registry);
+void registerHoursRoutes(routing::RouteRegistry& registry);
+void registerSessionRoutes(routing::RouteRegistry& registry);
+void registerOlderStubRoutes(routing::RouteRegistry& registry);
+
+}  // namespace obrix::backend::routes

@@ -1,0 +1,35 @@
+#pragma once
+// The app's POST body: "QUERY=Controller/Action&name=value&...".
+// Values are read from the RAW body: it is split on "&" and each piece on its first "=", and
+// only then is each value decoded as its route requires (Base64, or percent-encoding for the
+// older scripts). Decoding the whole body as a form first would turn Base64's "+" into blanks.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace obrix::backend::wire {
+
+struct RawPair {
+    std::string name;
+    std::string value;  // exactly as it stands in the body
+};
+
+// Empty pieces (as from "a=1&&b=2") are skipped; a piece without "=" is a name with an empty value.
+std::vector<RawPair> splitBody(std::string_view body);
+
+enum class ValueEncoding { Base64, Form };
+
+struct Field {
+    std::string name;
+    std::string value;  // decoded; for an undecodable value, the raw text
+    bool valid = true;  // false when the value did not decode (garbled Base64)
+};
+
+// The route named by the first "QUERY" pair, percent-decoded; nothing when the body has none.
+std::optional<std::string> queryRoute(const std::vector<RawPair>& pairs);
+
+// Every pair except "QUERY", in body order, each value decoded as given.
+std::vector<Field> decodeFields(const std::vector<RawPair>& pairs, ValueEncoding encoding);
+
+}  // namespace obrix::backend::wire
