@@ -97,7 +97,7 @@ public:
         auto state = std::make_shared<State>(State{std::move(sink)});
         QTimer::singleShot(0, reply, [state] { state->begin(); });
         auto drain = [state, reply] {
-            if (state->stopped) return;
+            if (state->stopped || !reply->isOpen()) return;
             const QByteArray chunk = reply->readAll();
             if (chunk.isEmpty()) return;
             if (!state->sink.data(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())))) {
