@@ -41,7 +41,7 @@ bool answerWithFault(ServerState& state, const std::string& route, int64_t logSe
 }
 
 void finishRequest(ServerState& state, int64_t logSequence, const std::string& method, const std::string& route, int status) {
-    state.log.setStatus(logSequence, status);
+    state.log.setStatus(logSequence, status < 0 ? 0 : status);  // a dropped connection had no status
     if (state.options.verbose) std::cerr << method << " " << route << " -> " << status << std::endl;
 }
 
