@@ -1,5 +1,7 @@
 #include "motor/net/qt_transport.h"
 
+#include "motor/net/address_policy.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -41,7 +43,20 @@ QNetworkRequest makeRequest(const std::string& url, int timeoutMs) {
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Redirects are followed only to addresses the engine would send to itself.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     return request;
+}
+
+QNetworkReply* guardRedirects(QNetworkReply* reply) {
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+        if (isPermittedUrl(reply->url().resolved(target).toString().toStdString())) {
+            reply->redirectAllowed();
+        } else {
+            reply->abort();
+        }
+    });
+    return reply;
 }
 
 int statusOf(QNetworkReply* reply) {
@@ -66,7 +81,7 @@ public:
     void post(const PostRequest& req, std::function<void(const Response&)> done) override {
         QNetworkRequest request = makeRequest(req.url, req.timeoutMs);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray::fromStdString(req.contentType));
-        QNetworkReply* reply = manager().post(request, QByteArray::fromStdString(req.body));
+        QNetworkReply* reply = guardRedirects(manager().post(request, QByteArray::fromStdString(req.body)));
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
             Response r;
             r.status = statusOf(reply);
@@ -82,7 +97,7 @@ public:
     }
 
     void download(const DownloadRequest& req, DownloadSink sink) override {
-        QNetworkReply* reply = manager().get(makeRequest(req.url, req.timeoutMs));
+        QNetworkReply* reply = guardRedirects(manager().get(makeRequest(req.url, req.timeoutMs)));
         struct State {
             DownloadSink sink;
             bool begun = false;
@@ -135,7 +150,7 @@ public:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray::fromStdString(req.contentType));
         for (const auto& h : req.headers)
             request.setRawHeader(QByteArray::fromStdString(h.name), QByteArray::fromStdString(h.value));
-        QNetworkReply* reply = manager().put(request, file.get());
+        QNetworkReply* reply = guardRedirects(manager().put(request, file.get()));
         file.release()->setParent(reply);  // the body must live as long as the transfer
         auto shared = std::make_shared<UploadSink>(std::move(sink));
         auto begun = std::make_shared<bool>(false);

@@ -45,6 +45,9 @@ protected:
             res.status = 404;
             res.set_content("<html>No existe</html>", "text/html");
         });
+        http.Get("/moved.jpg", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(server.url("/Archivos/Obrix/Foto/Foto57.jpg"));
+        });
         http.Get("/empty.jpg", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         http.Get("/stall.jpg", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(kPicture.size(), "image/jpeg", [this](size_t offset, size_t, httplib::DataSink& sink) {
@@ -138,6 +141,14 @@ TEST_F(Download, ParallelDownloadsEachLandInTheirOwnFile) {
     EXPECT_EQ(motor::files::readBytes(motor::files::pathFor("idioma1.png", Directory::Temporary)), kPicture);
     EXPECT_EQ(motor::files::readBytes(motor::files::pathFor("idioma2.png", Directory::Temporary)),
               "<html>No existe</html>");
+}
+
+TEST_F(Download, FollowsARedirectToAPermittedAddress) {
+    Recorder rec;
+    motor::net::download(server.url("/moved.jpg"), Directory::Documents, "Foto57.jpg", rec.handler());
+    ASSERT_TRUE(waitUntil([&] { return rec.ended(); }));
+    EXPECT_EQ(rec.end().status, 200);
+    EXPECT_EQ(motor::files::readBytes(documents("Foto57.jpg")), kPicture);
 }
 
 TEST_F(Download, RefusesNamesThatLeaveTheFolderAndInsecureAddresses) {
