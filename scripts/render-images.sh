@@ -20,7 +20,7 @@ out="$root/app"
 manifest="$out/Imagenes/manifest.tsv"
 
 if [[ "${1:-}" != "--no-draw" ]]; then
-    python3 "$src/tools/draw_images.py"
+    python3 -B "$src/tools/draw_images.py"
 fi
 
 for tool in rsvg-convert convert identify; do
