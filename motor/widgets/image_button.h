@@ -1,0 +1,63 @@
+#pragma once
+// A button drawn with two pictures: the normal one, and the "over" one while a finger presses it.
+//
+// The button is a group whose origin is its centre (setAnchor moves that point); scaling the group
+// scales the button about it. The listener gets the touch event with the button's group as its
+// target, so listeners shared by several buttons tell them apart by target().id(). onEvent sees
+// every phase; onPress fires on "began", onRelease on an "ended" inside the button. A button with
+// no callbacks still takes every touch that reaches it (a touch blocker), and so does a disabled
+// one, which does nothing else.
+//
+// The button takes touches over its whole box, width x height (the picture's own size unless
+// given). A picture that is missing draws nothing: with a size given, the button still works as
+// an invisible button of that size; without one, it has no size and takes no touches.
+#include <memory>
+#include <string>
+
+#include "motor/files/paths.h"
+#include "motor/scene/object.h"
+#include "motor/widgets/touch_callback.h"
+
+namespace motor::widgets {
+
+struct ButtonState;
+
+struct ImageButtonOptions {
+    Object parent;  // null: the stage
+    std::string id;
+    double x = 0;  // centre
+    double y = 0;
+    std::string defaultFile;
+    std::string overFile;  // empty: the normal picture in both states
+    Directory dir = Directory::Resource;
+    double width = 0;  // 0: the picture's own size
+    double height = 0;
+    TouchCallback onEvent;
+    TouchCallback onPress;
+    TouchCallback onRelease;
+};
+
+class ImageButton {
+public:
+    ImageButton() = default;
+    static ImageButton create(const ImageButtonOptions& options);
+
+    bool alive() const;
+    // The button's group: position, alpha, scale, visibility, id, removal, insertion elsewhere.
+    Object object() const;
+    double width() const;
+    double height() const;
+    void setAnchor(double ax, double ay);
+    void setEnabled(bool enabled);
+    bool enabled() const;
+    // Showing its "over" look (a finger is on it).
+    bool pressed() const;
+    void remove();
+
+    explicit ImageButton(std::shared_ptr<ButtonState> state) : state_(std::move(state)) {}
+
+private:
+    std::shared_ptr<ButtonState> state_;
+};
+
+}  // namespace motor::widgets
