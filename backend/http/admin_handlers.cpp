@@ -154,7 +154,7 @@ void push(ServerState& state, const httplib::Request& request, httplib::Response
     }
     auto result = push::sendPush((*body)["socket"].get<std::string>(), message);
     if (!result.delivered) return reply(response, 502, {{"ok", false}, {"error", result.error}});
-    reply(response, 200, {{"ok", true}});
+    reply(response, 200, {{"ok", true}, {"answer", result.answer}});
 }
 
 }  // namespace
