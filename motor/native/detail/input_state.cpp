@@ -1,0 +1,186 @@
+#include "motor/native/detail/input_state.h"
+
+#include <QTextCursor>
+#include <algorithm>
+
+#include "motor/core/containment.h"
+#include "motor/detail/engine.h"
+#include "motor/native/detail/input_widgets.h"
+#include "motor/native/input_filter.h"
+
+namespace motor::native::detail {
+namespace {
+
+NativeLineEdit* lineEdit(const InputState& s) { return s.box ? nullptr : static_cast<NativeLineEdit*>(s.widget.data()); }
+NativeTextBox* textBox(const InputState& s) { return s.box ? static_cast<NativeTextBox*>(s.widget.data()) : nullptr; }
+
+struct InsideTyping {
+    InsideTyping() { ++dispatchDepth(); }
+    ~InsideTyping() { --dispatchDepth(); }
+    InsideTyping(const InsideTyping&) = delete;
+    InsideTyping& operator=(const InsideTyping&) = delete;
+};
+
+bool insertAtCursor(InputState& s, const QString& piece) {
+    if (!s.widget || s.closed) return false;
+    if (s.box && !s.editable) return false;
+    if (!typingAccepted(s, piece)) return false;
+    if (auto* le = lineEdit(s)) {
+        le->insert(piece);
+    } else if (auto* tb = textBox(s)) {
+        QTextCursor c = tb->textCursor();
+        c.insertText(piece);
+        tb->setTextCursor(c);
+    }
+    return true;
+}
+
+}  // namespace
+
+int& dispatchDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+std::vector<std::weak_ptr<InputState>>& inputRegistry() {
+    static std::vector<std::weak_ptr<InputState>> all;
+    return all;
+}
+
+TextInput handleFor(const std::shared_ptr<InputState>& state) {
+    if (!state) return {};
+    return TextInput(Object(state->node.lock()), state);
+}
+
+std::string currentText(const InputState& s) {
+    if (auto* le = lineEdit(s)) return le->text().toStdString();
+    if (auto* tb = textBox(s)) return tb->toPlainText().toStdString();
+    return s.closedText;
+}
+
+void setTextMuted(InputState& s, const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    ++s.muted;
+    if (auto* le = lineEdit(s)) {
+        le->setText(t);
+        le->setCursorPosition(static_cast<int>(t.size()));
+    } else if (auto* tb = textBox(s)) {
+        tb->setPlainText(t);
+        tb->moveCursor(QTextCursor::End);
+    }
+    --s.muted;
+}
+
+void deliver(InputState& s, const char* phase) {
+    if (!s.listener) return;
+    const InputEvent event{phase, currentText(s), handleFor(s.shared_from_this())};
+    // A copy: the handler may replace the listener or remove the input.
+    const InputListener listener = s.listener;
+    protectedCall("input", [&] { listener(event); });
+}
+
+void changedByWorker(InputState& s) {
+    if (s.muted > 0 || s.closed) return;
+    auto self = s.shared_from_this();
+    if (focusedInput() != self) focusInput(self);
+    if (s.closed) return;
+    deliver(s, "editing");
+}
+
+bool typingAccepted(const InputState& s, const QString& inserted) {
+    QString before, after;
+    if (auto* le = lineEdit(s)) {
+        const QString t = le->text();
+        const int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+        const int length = le->hasSelectedText() ? static_cast<int>(le->selectedText().size()) : 0;
+        before = t.left(start);
+        after = t.mid(start + length);
+    } else if (auto* tb = textBox(s)) {
+        const QString t = tb->toPlainText();
+        const QTextCursor c = tb->textCursor();
+        before = t.left(c.selectionStart());
+        after = t.mid(c.selectionEnd());
+    } else {
+        return false;
+    }
+    return acceptsTyping(s.inputType, before.toStdString(), inserted.toStdString(), after.toStdString());
+}
+
+int typeIntoInput(InputState& s, const std::string& text, bool perCharacter) {
+    InsideTyping inside;
+    auto keep = s.shared_from_this();
+    const QString all = QString::fromStdString(text);
+    if (!perCharacter) return insertAtCursor(s, all) ? 1 : 0;
+    int changes = 0;
+    for (qsizetype i = 0; i < all.size();) {
+        // One character is one code point: keep surrogate pairs together.
+        const qsizetype n = (all.at(i).isHighSurrogate() && i + 1 < all.size()) ? 2 : 1;
+        if (insertAtCursor(s, all.mid(i, n))) ++changes;
+        i += n;
+    }
+    return changes;
+}
+
+int eraseFromInput(InputState& s, int count) {
+    InsideTyping inside;
+    auto keep = s.shared_from_this();
+    int changes = 0;
+    for (int i = 0; i < count && s.widget && !s.closed; ++i) {
+        if (auto* le = lineEdit(s)) {
+            if (le->text().isEmpty()) break;
+            if (le->hasSelectedText()) le->del();
+            else if (le->cursorPosition() > 0) le->backspace();
+            else break;
+        } else if (auto* tb = textBox(s)) {
+            if (!s.editable) break;
+            QTextCursor c = tb->textCursor();
+            if (!c.hasSelection() && c.atStart()) break;
+            if (c.hasSelection()) c.removeSelectedText();
+            else c.deletePreviousChar();
+            tb->setTextCursor(c);
+        }
+        ++changes;
+    }
+    return changes;
+}
+
+void eraseAllOfInput(InputState& s) {
+    if (auto* le = lineEdit(s)) le->selectAll();
+    else if (auto* tb = textBox(s)) tb->selectAll();
+    eraseFromInput(s, 1);
+}
+
+void submitInput(InputState& s) {
+    if (s.box || s.closed) return;
+    deliver(s, "submitted");
+}
+
+void cancelInput(InputState& s) {
+    if (!dropFocusOf(s)) return;
+    deliver(s, "cancelled");
+}
+
+void closeInput(InputState& s) {
+    if (s.closed) return;
+    auto keep = s.shared_from_this();
+    s.closedText = currentText(s);
+    // The widget still exists here, so the "ended" handler reads the final text.
+    if (dropFocusOf(s)) deliver(s, "ended");
+    s.closedText = currentText(s);
+    s.closed = true;
+    s.listener = nullptr;
+    if (s.frameHook) {
+        motor::detail::removeFrameHook(s.frameHook);
+        s.frameHook = 0;
+    }
+    if (QWidget* w = s.widget.data()) {
+        s.widget = nullptr;
+        w->hide();
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+        // Deleting a widget inside its own handler would pull the floor from under Qt.
+        if (dispatchDepth() > 0) w->deleteLater();
+        else delete w;
+    }
+}
+
+}  // namespace motor::native::detail

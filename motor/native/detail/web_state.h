@@ -1,0 +1,57 @@
+#pragma once
+// The engine's side of a web view: its settings, its surface (the widget that shows pages) and its
+// scene node. Internal to the engine.
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "motor/native/web_view.h"
+
+namespace motor::detail {
+struct Node;
+}
+
+namespace motor::native::detail {
+
+// What a backend puts on the screen for one view.
+class WebSurface {
+public:
+    virtual ~WebSurface() = default;
+    virtual QWidget* widget() const = 0;
+    virtual void load(const std::string& url) = 0;
+    virtual void reload() = 0;
+    virtual void back() = 0;
+    virtual void forward() = 0;
+    virtual void setHistoryNavigation(bool enabled) = 0;
+};
+
+struct WebState : std::enable_shared_from_this<WebState> {
+    WebBackend backend = WebBackend::Recording;
+    std::weak_ptr<motor::detail::Node> node;
+    std::weak_ptr<motor::detail::Node> area;
+    std::unique_ptr<WebSurface> surface;  // made at the first request
+    std::function<void(const WebEvent&)> listener;
+    std::string url;
+    bool history = true;
+    double width = 0;
+    double height = 0;
+    bool closed = false;
+    int frameHook = 0;
+    QRect placedGeometry;
+};
+
+// The browser's surface, or null when the build has no browser.
+std::unique_ptr<WebSurface> makeBrowserSurface(QWidget* parent, std::weak_ptr<WebState> state);
+std::unique_ptr<WebSurface> makeRecordingSurface(QWidget* parent);
+
+// Tells the view's listener, contained.
+void deliverWebEvent(WebState& s, const char* phase, const std::string& url);
+
+// The recording backend's log.
+void recordWebAction(const std::string& action);
+
+}  // namespace motor::native::detail
