@@ -1,1 +1,63 @@
-int main() { return 0; }
+// The app binary: reads its start options, starts the engine and shows the first screen, in a
+// window or headless (the automation session, a screenshot, a first-frame measurement).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/demo/escena_demo.h"
+#include "motor/automation/first_frame.h"
+#include "motor/automation/launch_options.h"
+#include "motor/automation/stdio_session.h"
+#include "motor/device/system.h"
+#include "motor/engine.h"
+#include "motor/files/paths.h"
+#include "motor/render/screenshot.h"
+#include "motor/secure/secure_store.h"
+#include "motor/settings/settings.h"
+
+namespace {
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "obrix: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = motor::automation::parseLaunchOptions(argc, argv);
+    if (!options.errors.empty()) return usageError(options.errors.front());
+    const auto refused = motor::settings::applyCommandLine(argc, argv);
+    if (!refused.empty()) return usageError(refused.front());
+
+    // Without a window there is no display to ask for: paint offscreen unless told otherwise.
+    if (options.headless()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!options.dataDir.empty()) motor::files::setDataRoot(options.dataDir);
+
+    motor::Application app(argc, argv);
+    if (options.automation) {
+        // Nothing leaves the process in automation: secrets stay in memory, addresses are listed.
+        motor::secure::useMemoryBackend();
+        motor::device::setRecording(true);
+    }
+
+    motor::StartOptions start;
+    start.profile = options.profile.value_or(motor::settings::get("device.profile"));
+    start.manualClock = options.manualClock;
+    if (options.startTime) {
+        start.hasStartTime = true;
+        start.startTime = *options.startTime;
+    }
+    motor::start(start);
+    demo::construir();
+
+    if (options.firstFrameOnly) return motor::automation::paintFirstFrame() ? 0 : 1;
+    if (!options.screenshotPath.empty()) {
+        motor::processEvents();
+        if (motor::render::saveScreenshot(options.screenshotPath)) return 0;
+        return usageError("could not write " + options.screenshotPath);
+    }
+    if (options.automation) motor::automation::serveStandardStreams();
+    else motor::showWindow();
+    return app.run();
+}

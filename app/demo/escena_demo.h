@@ -1,0 +1,22 @@
+#pragma once
+// The engine's sample screen, shown by the app binary until the real start-up takes over: a
+// title bar, texts in the four Ubuntu weights, a shift card, status dots, a star row, a picture
+// (or shapes standing in for it) and a button whose taps are counted in a text, so a person or
+// the automation driver can see the engine answer.
+#include <string>
+
+#include "motor/scene/object.h"
+
+namespace demo {
+
+inline const std::string kIdBoton = "boton-demo";
+inline const std::string kIdEstado = "texto-estado";
+inline const std::string kTextoBoton = "Tocar aquí";
+
+// "Toques: n", the status line after n taps.
+std::string textoEstado(int toques);
+
+// Builds the whole screen in one group on the stage and returns it.
+motor::Object construir();
+
+}  // namespace demo
