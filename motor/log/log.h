@@ -16,7 +16,7 @@ namespace motor::log {
 class Literal {
 public:
     // consteval: a call with a text built at run time does not compile.
-    consteval Literal(const char* text) : text_(text) {}
+    consteval Literal(const char* text) : text_(text ? text : "") {}
     const char* c_str() const { return text_; }
     std::string_view view() const { return text_; }
 
