@@ -3,6 +3,7 @@
 #
 #   scripts/render-images.sh            redraw the SVG sources, then render
 #   scripts/render-images.sh --no-draw  render the SVG sources as they stand
+#   scripts/render-images.sh --sheet    also redraw docs/images-contact-sheet.png
 #
 # Sources live under assets/images-src/, mirroring the resource root app/:
 # assets/images-src/Imagenes/navbar.svg becomes app/Imagenes/navbar.png and
@@ -19,7 +20,17 @@ src="$root/assets/images-src"
 out="$root/app"
 manifest="$out/Imagenes/manifest.tsv"
 
-if [[ "${1:-}" != "--no-draw" ]]; then
+draw=1
+sheet=0
+for arg in "$@"; do
+    case "$arg" in
+        --no-draw) draw=0 ;;
+        --sheet) sheet=1 ;;
+        *) echo "usage: $0 [--no-draw] [--sheet]" >&2; exit 2 ;;
+    esac
+done
+
+if ((draw)); then
     python3 -B "$src/tools/draw_images.py"
 fi
 
@@ -74,3 +85,16 @@ done < <(find "$out/Imagenes" "$out/Calendario/Imagenes" -type f \( -name '*.png
 
 LC_ALL=C sort "$work/manifest" >"$manifest"
 echo "render-images: $count pictures, manifest $(realpath --relative-to="$root" "$manifest")"
+
+if ((sheet)); then
+    # Every picture on a light and on a dark ground, to look the set over.
+    mapfile -t pictures < <(cut -f1 "$manifest" | sed "s|^|$out/|")
+    font="$root/assets/fonts/Ubuntu_400Regular.ttf"
+    montage -font "$font" -pointsize 10 -label '%t' "${pictures[@]}" -geometry 96x96+5+5 -tile 18x \
+        -background '#F3F2F1' -fill '#333333' "$work/light.png"
+    montage -font "$font" -pointsize 10 -label '%t' "${pictures[@]}" -geometry 96x96+5+5 -tile 18x \
+        -background '#2B2B2B' -fill '#EEEEEE' "$work/dark.png"
+    mkdir -p "$root/docs"
+    convert "$work/light.png" "$work/dark.png" -append -strip -colors 256 "PNG8:$root/docs/images-contact-sheet.png"
+    echo "render-images: contact sheet docs/images-contact-sheet.png"
+fi

@@ -22,6 +22,11 @@ from svgkit import Svg, fmt, glyph, pill, rounded_star_path, star_points  # noqa
 
 SRC_ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
+# Pictures that the screens stretch by the screen's own width and height are
+# drawn for the reference phone (390 x 844 points), whose visible part of the
+# content area is 474 x 1024 units; elsewhere they stretch without harm.
+PHONE_W = 474
+
 PICTURES = {}
 
 
@@ -146,16 +151,18 @@ def background5(svg):
     soft_blobs(svg, [(700, 980, 140, AMBER, 0.12), (40, 60, 120, TEAL_DEEP, 0.2)])
 
 
-@picture("Imagenes/Login.png", 768, 1024)
+@picture("Imagenes/Login.png", 484, 1044)
 def login(svg):
-    # Welcome and sign-in: the white logo and word sit on the teal top,
-    # the tagline, fields and buttons below y 470 on the light part.
-    svg.rect(0, 0, 768, 1024, fill=CREAM)
-    svg.path("M0 0 H768 V392 C640 470 520 404 384 430 C250 456 130 470 0 420 Z", fill=TEAL)
-    svg.path("M0 420 C130 470 250 456 384 430 C520 404 640 470 768 392 V408 C640 486 520 420 384 446 "
-             "C250 472 130 486 0 436 Z", fill=AMBER, opacity=0.9)
-    soft_blobs(svg, [(660, 90, 150, WHITE, 0.07), (90, 300, 110, WHITE, 0.05),
-                     (700, 960, 200, TEAL, 0.06), (60, 1010, 130, AMBER, 0.07)])
+    # Welcome and sign-in: stretched to 1.02 of the visible width and height.
+    # The white logo and word sit on the teal top; the tagline, the fields and
+    # the buttons on the light part below y 470. Only bands and waves, so the
+    # picture stands being stretched to other screen shapes.
+    svg.rect(0, 0, 484, 1044, fill=CREAM)
+    svg.path("M0 0 H484 V400 C400 470 330 412 242 436 C160 458 80 474 0 428 Z", fill=TEAL)
+    svg.path("M0 0 H484 V150 C380 210 250 120 120 190 C70 216 30 220 0 210 Z", fill=WHITE, opacity=0.06)
+    svg.path("M0 428 C80 474 160 458 242 436 C330 412 400 470 484 400 V418 C400 488 330 430 242 454 "
+             "C160 476 80 492 0 446 Z", fill=AMBER)
+    svg.path("M0 1044 V930 C120 880 260 990 484 910 V1044 Z", fill=TEAL, opacity=0.07)
 
 
 @picture("Imagenes/navbar.png", 768, 77)
@@ -173,14 +180,13 @@ def navbar_inferior(svg):
     svg.rect(0, 2, 768, 3, fill=GREY_SOFT, opacity=0.5)
 
 
-@picture("Imagenes/navbar_entrevista.png", 776, 102)
+@picture("Imagenes/navbar_entrevista.png", 478, 102)
 def navbar_entrevista(svg):
-    # Interview / support banner under the bar: safe width + 0.1 f by 0.1 safe
-    # height; two white centred lines are written over it.
-    svg.path("M0 0 H776 V78 Q776 102 752 102 H24 Q0 102 0 78 Z", fill=ORANGE)
-    svg.path("M0 0 H776 V8 H0 Z", fill=ORANGE_DARK, opacity=0.6)
-    svg.circle(730, 20, 60, fill=WHITE, opacity=0.07)
-    svg.circle(40, 96, 44, fill=WHITE, opacity=0.06)
+    # Interview / support banner under the bar: safe width + 0.1 f by 0.1 of
+    # the safe height (478 x 102 on the reference phone); two white centred
+    # lines are written over it.
+    svg.path("M0 0 H478 V80 Q478 102 456 102 H22 Q0 102 0 80 Z", fill=ORANGE)
+    svg.rect(0, 0, 478, 6, fill=ORANGE_DARK, opacity=0.6)
 
 
 @picture("Imagenes/cloud.png", 614, 760)
@@ -292,11 +298,11 @@ def fondo_alerta_inicio(svg):
     band(svg, 4, 4, 452, 392, 30, 4, 12, TEAL)
 
 
-@picture("Imagenes/fondo_busqueda.png", 714, 154)
+@picture("Imagenes/fondo_busqueda.png", 441, 154)
 def fondo_busqueda(svg):
-    # Notification row: 0.93 safe width by 0.15 safe height.
-    card(svg, 8, 8, 698, 136, 20)
-    band(svg, 8, 8, 698, 136, 20, 8, 136, TEAL, band_w=10)
+    # Notification row: 0.93 of the safe width by 0.15 of the safe height.
+    card(svg, 6, 8, 429, 136, 18)
+    band(svg, 6, 8, 429, 136, 18, 8, 136, TEAL, band_w=9)
 
 
 @picture("Imagenes/seccion_calificacion.png", 768, 192)
@@ -344,12 +350,13 @@ def fondo_subir(svg):
     svg.glyph("cloud-upload", 44, 40, 40, ORANGE, sw=2)
 
 
-@picture("Imagenes/barra_busqueda1.png", 768, 102)
+@picture("Imagenes/barra_busqueda1.png", 474, 102)
 def barra_busqueda1(svg):
-    # Older search bar: W x 0.1 bottom; the text field lies over its middle.
-    svg.rect(0, 0, 768, 102, fill=TEAL_PALE)
-    svg.rect(24, 23, 720, 56, 28, fill=WHITE, stroke=TEAL_LIGHT, sw=2)
-    svg.glyph("search", 710, 51, 32, TEAL, sw=2.2)
+    # Older search bar: the visible width by 0.1 of the bottom edge; the text
+    # field (safe width less 60, 40 high) is laid over its middle.
+    svg.rect(0, 0, 474, 102, fill=TEAL_PALE)
+    svg.rect(22, 25, 430, 52, 26, fill=WHITE, stroke=TEAL_LIGHT, sw=2)
+    svg.glyph("search", 424, 51, 28, TEAL, sw=2.2)
 
 
 @picture("Imagenes/sombra.png", 706, 152)
@@ -390,7 +397,7 @@ def fondo_calendario(svg):
     calendar_card(svg)
 
 
-@picture("Calendario/Imagenes/fondo_calendario_semana.png", 768, 154)
+@picture("Calendario/Imagenes/fondo_calendario_semana.png", 474, 154)
 def fondo_calendario_semana(svg):
     # Week strip background: W by 0.15 of the safe height.
     calendar_card(svg)
@@ -455,21 +462,20 @@ _face("btn_amarillo", AMBER, AMBER_DARK)
 
 
 def _tab(name, corners, selected):
-    # Shift-list tabs (and the two tabs of "Añadir horario"): W / 3 - 20 by 45,
-    # side by side as one segmented control. Labels are written over them:
-    # blue (0, 151, 255) on the plain face, white on the selected one.
-    @picture(f"Imagenes/{name}.png", 236, 45)
+    # Shift-list tabs (and the two tabs of "Añadir horario"): W / 3 - 20 by 45
+    # (138 x 45 on the reference phone), side by side as one segmented control.
+    # Labels are written over them: blue (0, 151, 255) on the plain face,
+    # white on the selected one.
+    w, h, r, e = 138, 45, 12, 1.5
+
+    @picture(f"Imagenes/{name}.png", w, h)
     def draw(svg):
-        r = 12
         left_r, right_r = corners
-        d = (f"M{r if left_r else 1.5} 1.5 H{236 - (r if right_r else 1.5)} "
-             + (f"Q234.5 1.5 234.5 {r} V{45 - r} Q234.5 43.5 {236 - r} 43.5 " if right_r else "V43.5 ")
-             + f"H{r if left_r else 1.5} "
-             + (f"Q1.5 43.5 1.5 {45 - r} V{r} Q1.5 1.5 {r} 1.5 Z" if left_r else "V1.5 Z"))
-        if selected:
-            svg.path(d, fill=BLUE, stroke=BLUE, sw=3)
-        else:
-            svg.path(d, fill=WHITE, stroke=BLUE, sw=3)
+        d = (f"M{r if left_r else e} {e} H{w - (r if right_r else e)} "
+             + (f"Q{w - e} {e} {w - e} {r} V{h - r} Q{w - e} {h - e} {w - r} {h - e} " if right_r else f"V{h - e} ")
+             + f"H{r if left_r else e} "
+             + (f"Q{e} {h - e} {e} {h - r} V{r} Q{e} {e} {r} {e} Z" if left_r else f"V{e} Z"))
+        svg.path(d, fill=BLUE if selected else WHITE, stroke=BLUE, sw=3)
     return draw
 
 
@@ -1088,69 +1094,70 @@ def phone(svg, x, y, w, h):
     return (x + 10, y + 14, w - 20, h - 28)
 
 
-@picture("Imagenes/icono_onboarding.png", 538, 460)
+@picture("Imagenes/icono_onboarding.png", 332, 460)
 def onboarding1(svg):
-    # Explainer slides: 0.7 of the screen width by 0.45 of its height.
-    svg.circle(269, 226, 196, fill=TEAL_PALE)
-    floor_shadow(svg, 269, 430, 150)
-    sx, sy, sw_, sh = phone(svg, 189, 48, 160, 372)
-    svg.rect(sx, sy, sw_, sh, 12, fill=TEAL)
-    brand_mark(svg, 269, 210, 46, ring=WHITE, hands=AMBER)
-    svg.text(269, 300, "Obrix", 30, 700, WHITE)
-    text_lines(svg, sx + 22, 330, [96, 70], h=10, gap=10, color=TEAL_LIGHT)
-    badge(svg, 96, 150, 42, "chef-hat", AMBER)
-    badge(svg, 444, 130, 38, "coffee", ORANGE)
-    badge(svg, 450, 320, 44, "glass-cocktail", TEAL_DARK)
-    badge(svg, 92, 330, 36, "tools-kitchen-2", TEAL)
+    # Explainer slides: 0.7 of the screen width by 0.45 of its height
+    # (332 x 460 on the reference phone).
+    svg.circle(166, 222, 150, fill=TEAL_PALE)
+    floor_shadow(svg, 166, 432, 96)
+    sx, sy, sw_, sh = phone(svg, 100, 60, 132, 360)
+    svg.rect(sx, sy, sw_, sh, 10, fill=TEAL)
+    brand_mark(svg, 166, 200, 38, ring=WHITE, hands=AMBER)
+    svg.text(166, 280, "Obrix", 26, 700, WHITE)
+    text_lines(svg, sx + 18, 310, [76, 56], h=9, gap=9, color=TEAL_LIGHT)
+    badge(svg, 52, 130, 34, "chef-hat", AMBER)
+    badge(svg, 284, 112, 30, "coffee", ORANGE)
+    badge(svg, 288, 300, 34, "glass-cocktail", TEAL_DARK)
+    badge(svg, 48, 316, 30, "tools-kitchen-2", TEAL)
 
 
-@picture("Imagenes/icono_onboarding2.png", 538, 460)
+@picture("Imagenes/icono_onboarding2.png", 332, 460)
 def onboarding2(svg):
-    svg.circle(269, 226, 196, fill=AMBER_PALE)
-    floor_shadow(svg, 269, 430, 160)
-    card(svg, 120, 92, 260, 300, 26)
-    avatar_disc(svg, 250, 174, 54, bg=TEAL_PALE, fg=TEAL)
-    text_lines(svg, 170, 250, [160, 120], h=14, gap=14)
-    mini_stars(svg, 186, 318, 22, 4)
-    svg.circle(374, 254, 86, fill=WHITE, opacity=0.55, stroke=TEAL, sw=18)
-    svg.path("M436 318 L486 368", stroke=TEAL_DARK, sw=28)
-    badge(svg, 110, 110, 34, "briefcase", ORANGE)
-    badge(svg, 98, 300, 30, "chef-hat", TEAL)
+    svg.circle(166, 222, 150, fill=AMBER_PALE)
+    floor_shadow(svg, 166, 432, 110)
+    card(svg, 56, 96, 190, 250, 24)
+    avatar_disc(svg, 151, 166, 44, bg=TEAL_PALE, fg=TEAL)
+    text_lines(svg, 90, 232, [120, 90], h=12, gap=12)
+    mini_stars(svg, 100, 290, 17, 4)
+    svg.circle(232, 250, 62, fill=WHITE, opacity=0.55, stroke=TEAL, sw=14)
+    svg.path("M277 296 L310 330", stroke=TEAL_DARK, sw=22)
+    badge(svg, 56, 96, 28, "briefcase", ORANGE)
+    badge(svg, 276, 110, 26, "chef-hat", TEAL)
 
 
-@picture("Imagenes/icono_onboarding3.png", 538, 460)
+@picture("Imagenes/icono_onboarding3.png", 332, 460)
 def onboarding3(svg):
-    svg.circle(269, 226, 196, fill=TEAL_PALE)
-    floor_shadow(svg, 269, 430, 170)
-    svg.rect(170, 110, 220, 120, 16, fill=TEAL_LIGHT, stroke=TEAL, sw=4, transform="rotate(-10 280 170)")
-    svg.label(280, 168, "$", 60, 700, TEAL_DARK)
-    svg.rect(120, 170, 300, 220, 34, fill=TEAL)
-    svg.rect(120, 170, 300, 60, 30, fill=TEAL_DARK)
-    svg.rect(330, 250, 110, 80, 24, fill=TEAL_DARK)
-    svg.circle(364, 290, 14, fill=AMBER)
-    for i, x in enumerate((404, 436, 468)):
+    svg.circle(166, 222, 150, fill=TEAL_PALE)
+    floor_shadow(svg, 166, 432, 116)
+    svg.rect(80, 110, 170, 96, 14, fill=TEAL_LIGHT, stroke=TEAL, sw=4, transform="rotate(-10 165 158)")
+    svg.label(165, 156, "$", 50, 700, TEAL_DARK)
+    svg.rect(52, 170, 228, 190, 28, fill=TEAL)
+    svg.rect(52, 170, 228, 52, 26, fill=TEAL_DARK)
+    svg.rect(206, 238, 86, 66, 20, fill=TEAL_DARK)
+    svg.circle(232, 271, 11, fill=AMBER)
+    for i, x in enumerate((226, 256, 286)):
         for j in range(3 - i):
-            y = 404 - j * 18
-            svg.ellipse(x - 10, y, 30, 11, fill=AMBER_DARK)
-            svg.ellipse(x - 10, y - 4, 30, 11, fill=AMBER)
-    badge(svg, 124, 124, 38, "check", ORANGE, sw=3)
+            y = 410 - j * 15
+            svg.ellipse(x, y, 24, 9, fill=AMBER_DARK)
+            svg.ellipse(x, y - 4, 24, 9, fill=AMBER)
+    badge(svg, 58, 128, 30, "check", ORANGE, sw=3)
 
 
-@picture("Imagenes/icono_onboarding4.png", 538, 460)
+@picture("Imagenes/icono_onboarding4.png", 332, 460)
 def onboarding4(svg):
-    svg.circle(269, 226, 196, fill=AMBER_PALE)
-    floor_shadow(svg, 250, 430, 150)
-    card(svg, 140, 70, 220, 330, 24)
-    svg.rect(200, 52, 100, 40, 14, fill=TEAL)
+    svg.circle(166, 222, 150, fill=AMBER_PALE)
+    floor_shadow(svg, 150, 432, 100)
+    card(svg, 58, 76, 180, 300, 22)
+    svg.rect(108, 58, 80, 36, 12, fill=TEAL)
     for i in range(4):
-        y = 140 + i * 60
-        tick_box(svg, 168, y - 16, 32, i < 3)
-        svg.rect(214, y - 6, 110 - (i % 2) * 30, 12, 6, fill=GREY_SOFT)
-    svg.circle(392, 300, 74, fill=WHITE, stroke=AMBER, sw=12)
-    svg.rect(380, 212, 24, 20, 6, fill=AMBER_DARK)
-    svg.text(392, 300, "3", 56, 700, TEAL_DARK)
-    svg.text(392, 334, "min", 24, 500, TEAL_DARK)
-    badge(svg, 118, 120, 34, "lock", TEAL)
+        y = 140 + i * 56
+        tick_box(svg, 80, y - 14, 28, i < 3)
+        svg.rect(120, y - 5, 90 - (i % 2) * 26, 10, 5, fill=GREY_SOFT)
+    svg.circle(252, 318, 58, fill=WHITE, stroke=AMBER, sw=10)
+    svg.rect(242, 250, 20, 16, 5, fill=AMBER_DARK)
+    svg.text(252, 318, "3", 46, 700, TEAL_DARK)
+    svg.text(252, 346, "min", 20, 500, TEAL_DARK)
+    badge(svg, 60, 84, 26, "lock", TEAL)
 
 
 def app_screen(svg, x, y, w, h, title):
