@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "motor/automation/command_fields.h"
+#include "motor/automation/json_shapes.h"
 #include "motor/automation/quit_request.h"
 #include "motor/core/containment.h"
 #include "motor/engine.h"
@@ -19,11 +20,7 @@
 namespace motor::automation::builtin {
 namespace {
 
-Json pointJson(const Point& p) { return Json{{"x", p.x}, {"y", p.y}}; }
-
-Json boundsJson(const Bounds& b) {
-    return Json{{"x", b.xMin}, {"y", b.yMin}, {"width", b.width()}, {"height", b.height()}};
-}
+using shapes::rounded;
 
 // What a touch at the point meets, before it lands (the listener may change the scene).
 Json hitAt(const Point& p) {
@@ -48,7 +45,7 @@ std::string dateText(const DateTime& d) {
 
 Json clockJson() {
     return Json{{"manual", clock::isManual()},
-                {"nowMs", clock::nowMs()},
+                {"nowMs", rounded(clock::nowMs())},
                 {"date", dateText(clock::now())},
                 {"pendingTimers", timer::pendingCount()}};
 }
@@ -74,9 +71,9 @@ Json findVerb(const Json& c) {
     const Found top = objectOf(c);
     Json matches = Json::array();
     for (const auto& f : findAll(fields::query(c)))
-        matches.push_back({{"bounds", boundsJson(f.bounds)}, {"center", pointJson(f.center)}, {"object", describe(f.object)}});
-    return Json{{"bounds", boundsJson(top.bounds)},
-                {"center", pointJson(top.center)},
+        matches.push_back({{"bounds", shapes::bounds(f.bounds)}, {"center", shapes::point(f.center)}, {"object", describe(f.object)}});
+    return Json{{"bounds", shapes::bounds(top.bounds)},
+                {"center", shapes::point(top.center)},
                 {"object", describe(top.object)},
                 {"count", matches.size()},
                 {"matches", matches}};
@@ -86,7 +83,7 @@ Json touchVerb(const Json& c) {
     const Phase phase = phaseFrom(fields::requiredText(c, "phase"));
     const Point p = pointOf(c);
     const int id = fields::integer(c, "touchId", 0);
-    Json answer{{"x", p.x}, {"y", p.y}, {"phase", phaseName(phase)}};
+    Json answer{{"x", rounded(p.x)}, {"y", rounded(p.y)}, {"phase", phaseName(phase)}};
     if (phase == Phase::Began) answer["hit"] = hitAt(p);
     touch::inject(phase, p.x, p.y, id);
     return answer;
@@ -95,7 +92,7 @@ Json touchVerb(const Json& c) {
 Json tapVerb(const Json& c) {
     const Point p = pointOf(c);
     const int id = fields::integer(c, "touchId", 0);
-    Json answer{{"x", p.x}, {"y", p.y}, {"hit", hitAt(p)}};
+    Json answer{{"x", rounded(p.x)}, {"y", rounded(p.y)}, {"hit", hitAt(p)}};
     touch::tap(p.x, p.y, id);
     return answer;
 }
@@ -114,7 +111,7 @@ Json dragVerb(const Json& c) {
     const int steps = fields::integer(c, "steps", 5);
     if (steps < 1 || steps > 1000) throw Failure("\"steps\" must lie between 1 and 1000");
     const int id = fields::integer(c, "touchId", 0);
-    Json answer{{"from", pointJson(from)}, {"to", pointJson(to)}, {"hit", hitAt(from)}};
+    Json answer{{"from", shapes::point(from)}, {"to", shapes::point(to)}, {"hit", hitAt(from)}};
     touch::drag(from.x, from.y, to.x, to.y, steps, id);
     return answer;
 }
@@ -157,7 +154,7 @@ Json errorsVerb(const Json& c) {
 
 Json hitTestVerb(const Json& c) {
     const Point p = pointOf(c);
-    return Json{{"x", p.x}, {"y", p.y}, {"hit", hitAt(p)}};
+    return Json{{"x", rounded(p.x)}, {"y", rounded(p.y)}, {"hit", hitAt(p)}};
 }
 
 Json clockVerb(const Json&) { return Json{{"clock", clockJson()}}; }

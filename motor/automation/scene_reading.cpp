@@ -7,6 +7,7 @@
 #include <map>
 
 #include "motor/automation/driver.h"
+#include "motor/automation/json_shapes.h"
 #include "motor/detail/engine.h"
 #include "motor/stage/screen.h"
 
@@ -51,13 +52,7 @@ const char* alignName(Align align) {
     return "left";
 }
 
-// Three decimals are finer than any pixel and keep answers short and stable.
-double rounded(double v) { return std::round(v * 1000) / 1000; }
-
-Json boundsJson(const Bounds& b) {
-    return Json{{"x", rounded(b.xMin)}, {"y", rounded(b.yMin)}, {"width", rounded(b.width())},
-                {"height", rounded(b.height())}};
-}
+using shapes::rounded;
 
 std::string colorText(const Color& c) {
     auto channel = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
@@ -117,7 +112,7 @@ Json entryFor(const std::shared_ptr<Node>& node, const Bounds& viewport) {
     const Bounds b = stageBoundsOf(n);
     Json e{{"kind", kindName(n.kind)},
            {"id", n.id},
-           {"bounds", boundsJson(b)},
+           {"bounds", shapes::bounds(b)},
            {"alpha", rounded(n.effectiveAlpha())},
            {"visible", n.effectivelyVisible()},
            {"touchable", !n.listeners.empty()},
