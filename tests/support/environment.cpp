@@ -5,15 +5,29 @@
 #include <cstdlib>
 #include <memory>
 
+#include "motor/engine.h"
 #include "motor/files/paths.h"
 
 namespace obrix_test {
 
+namespace {
+std::unique_ptr<QApplication>& application() {
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+}  // namespace
+
 void initProcess(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int qtArgc = argc;
-    static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(qtArgc, argv);
+    application() = std::make_unique<QApplication>(qtArgc, argv);
     motor::files::setDataRoot(freshDir("data-" + std::to_string(QCoreApplication::applicationPid())));
+}
+
+void finishProcess() {
+    // Qt must go before static destructors run: its thread storage is gone by then.
+    motor::shutdown();
+    application().reset();
 }
 
 std::string freshDir(const std::string& name) {

@@ -4,6 +4,7 @@
 
 namespace obrix_test {
 void initProcess(int argc, char** argv);
+void finishProcess();
 // A fresh, empty folder under the build tree for one test's files.
 std::string freshDir(const std::string& name);
 }  // namespace obrix_test

@@ -6,5 +6,7 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     obrix_test::initProcess(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    obrix_test::finishProcess();
+    return result;
 }
