@@ -26,6 +26,8 @@ ImageButton ImageButton::create(const ImageButtonOptions& o) {
     // either look, and still does when a picture is missing.
     s->hitBox = display::newRect(s->group, 0, 0, s->width, s->height);
     s->hitBox.setFill(Color{0, 0, 0, 0});
+    // Without any size the button has no box at all (a zero-sized one would still take a point).
+    if (s->width <= 0 || s->height <= 0) s->hitBox.setVisible(false);
     Object normal = display::newImageRect(s->group, o.defaultFile, o.dir, s->width, s->height);
     Object over;
     if (overFile != o.defaultFile) {

@@ -1,4 +1,4 @@
-// Painting of the picker wheel: column backgrounds, the rows near the band, the band's lines and a
+// Painting of the picker wheel: the column colour, the rows near the band, the band's lines and a
 // fade towards the top and bottom edges, as a wheel seen from the front.
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -23,8 +23,8 @@ QColor qcolor(const Color& c) {
 void paintPicker(QPainter& p, const PickerState& s) {
     p.save();
     p.setClipRect(QRectF(0, 0, s.width, s.height), Qt::IntersectClip);
-    p.setPen(Qt::NoPen);
-    for (const auto& c : s.columns) p.fillRect(QRectF(c.x, 0, c.width, s.height), qcolor(s.columnColor));
+    // One fill under every column (and any width they leave): no seams between columns.
+    p.fillRect(QRectF(0, 0, s.width, s.height), qcolor(s.columnColor));
 
     // Texts are laid out at the reference size and drawn scaled, as the engine draws every text.
     const QFont font = fonts::fontFor(s.font, motor::detail::kReferencePixelSize);

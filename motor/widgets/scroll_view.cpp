@@ -317,8 +317,8 @@ void ScrollView::scrollToBottom() {
     if (alive()) scrollToPosition(-state_->maxScroll());
 }
 
-double ScrollView::scrollExtent() const { return alive() ? state_->extent() : 0; }
-double ScrollView::maxScroll() const { return alive() ? state_->maxScroll() : 0; }
+double ScrollView::scrollExtent() const { return state_ ? state_->extent() : 0; }
+double ScrollView::maxScroll() const { return state_ ? state_->maxScroll() : 0; }
 
 void ScrollView::setScrollHeight(double h) {
     if (!alive()) return;

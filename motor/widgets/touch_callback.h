@@ -10,6 +10,13 @@
 
 namespace motor::widgets {
 
+namespace detail {
+template <class T>
+struct CanBeEmpty : std::is_pointer<T> {};
+template <class R, class... A>
+struct CanBeEmpty<std::function<R(A...)>> : std::true_type {};
+}  // namespace detail
+
 class TouchCallback {
 public:
     TouchCallback() = default;
@@ -17,8 +24,8 @@ public:
     template <class F>
         requires(std::invocable<F&, const TouchEvent&> && !std::same_as<std::decay_t<F>, TouchCallback>)
     TouchCallback(F f) {
-        if constexpr (std::is_constructible_v<bool, F&>) {
-            if (!static_cast<bool>(f)) return;
+        if constexpr (detail::CanBeEmpty<std::decay_t<F>>::value) {
+            if (!f) return;
         }
         fn_ = [f = std::move(f)](const TouchEvent& e) mutable { std::invoke(f, e); };
     }
