@@ -84,7 +84,9 @@ private:
 struct InputEvent {
     std::string phase;  // "began", "editing", "ended", "submitted" or "cancelled"
     std::string text;   // the input's text at the time of the event
-    TextInput target;
+    TextInput input;
+    // The input the event is about, as a handle to write through.
+    TextInput target() const { return input; }
 };
 
 // Single line. The return key gives "submitted".
