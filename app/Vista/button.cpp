@@ -4,6 +4,8 @@
 
 #include "Vista/txt.h"
 #include "fontsize.h"
+#include "motor/log/log.h"
+#include "motor/widgets/image_button.h"
 
 namespace button {
 namespace {
@@ -111,6 +113,56 @@ Object botonBordeadoPestana(int tab, double x, double y, double width, double he
     Object t = motor::display::newText(o);
     t.setFill(state == "normal" ? Color::rgb255(0, 151, 255) : Color{1, 1, 1, 1});
     return img;
+}
+
+namespace {
+motor::widgets::ImageButton imagenBoton(Object group, const std::string& file, const std::string& id, double x,
+                                        double y, double w, double h, Listener listener) {
+    motor::widgets::ImageButtonOptions o;
+    o.parent = group;
+    o.id = id;
+    o.x = x;
+    o.y = y;
+    o.defaultFile = file;
+    o.width = w;
+    o.height = h;
+    o.onEvent = std::move(listener);
+    return motor::widgets::ImageButton::create(o);
+}
+}  // namespace
+
+Object BtnGenerico(double x, double y, double scale, Object group, const std::string& imagen, const std::string& id,
+                   Listener listener) {
+    auto b = imagenBoton(group, "Imagenes/" + imagen + ".png", id, x, y, 0, 0, std::move(listener));
+    b.object().setScale(scale);
+    return b.object();
+}
+
+Object BtnGenericoTexto(double x, double y, double width, Object group, const std::string& imagen,
+                        const std::string& id, Listener listener, const std::string& label) {
+    const double height = 0.3 * width;
+    auto b = imagenBoton(group, "Imagenes/" + imagen + ".png", id, x, y, width, height, std::move(listener));
+    Object t = txt::textoCentrado2(label, x, y - 0.05 * height, 0.09 * width, group, "", "Ubuntu-L", 0.9 * width, 0);
+    t.setFill(1, 1, 1);
+    t.setFontSize(t.fontSize() - 0.01 * static_cast<double>(label.size()));
+    motor::log::event("BtnGenericoTexto", "label-bytes", static_cast<int>(label.size()));
+    return b.object();
+}
+
+Object btn_aceptar(double y, Object group, const std::string& /*target*/) {
+    // The target only names where the old flow went: releasing closes the group, nothing more.
+    auto b = imagenBoton(group, "Imagenes/btn_aceptar.png", "", 384, y, 0, 0, [group](const motor::TouchEvent& e) mutable {
+        if (e.phase == motor::Phase::Ended) {
+            motor::log::note("btn_aceptar: Va para el destino");  // the target is code text, not logged
+            group.remove();
+        }
+        return true;
+    });
+    return b.object();
+}
+
+Object Cerrar(Listener listener, double x, double y, double width, double height, Object group, const std::string& id) {
+    return imagenBoton(group, "Imagenes/fondo_combo_over.png", id, x, y, width, height, std::move(listener)).object();
 }
 
 Object boton_textField(Listener listener, double x, double y, double height, double width, double cornerRadius,

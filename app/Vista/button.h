@@ -31,6 +31,16 @@ motor::Object BtnTexto(double x, double y, motor::Object group, const std::strin
 motor::Object botonBordeadoPestana(int tab, double x, double y, double width, double height, motor::Object group,
                                    const std::string& label, const std::string& state);
 
+// Image buttons showing "Imagenes/" + name + ".png" in both states. They return the button's object.
+motor::Object BtnGenerico(double x, double y, double scale, motor::Object group, const std::string& imagen,
+                          const std::string& id, Listener listener);
+motor::Object BtnGenericoTexto(double x, double y, double width, motor::Object group, const std::string& imagen,
+                               const std::string& id, Listener listener, const std::string& label);
+// Closes its group on release and uncovers the screen beneath; the target is only named in the log.
+motor::Object btn_aceptar(double y, motor::Object group, const std::string& target);
+motor::Object Cerrar(Listener listener, double x, double y, double width, double height, motor::Object group,
+                     const std::string& id);
+
 motor::Object boton_textField(Listener listener, double x, double y, double height, double width,
                               double cornerRadius, double strokeWidth, motor::Object group, const std::string& id,
                               const std::string& colour);

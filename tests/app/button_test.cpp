@@ -102,3 +102,47 @@ TEST_F(Buttons, FieldFrameOutlineAndMark) {
 }
 
 }  // namespace
+
+namespace {
+
+class ImageButtons : public obrix_test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        fijarFontsize();
+        group = motor::display::newGroup();
+    }
+    motor::Object group;
+};
+
+TEST_F(ImageButtons, GenericButtonIsScaledAboutItsCentreAndFiresItsListener) {
+    int released = 0;
+    auto b = button::BtnGenerico(300, 400, 0.5, group, "btn_sos", "sos", [&](const motor::TouchEvent& e) {
+        if (e.phase == motor::Phase::Ended) ++released;
+        return true;
+    });
+    ASSERT_TRUE(b.alive());
+    EXPECT_DOUBLE_EQ(b.xScale(), 0.5);
+    const auto bounds = b.contentBounds();
+    EXPECT_NEAR((bounds.xMin + bounds.xMax) / 2, 300, 1e-6);
+    motor::touch::tap(300, 400);
+    EXPECT_EQ(released, 1);
+}
+
+TEST_F(ImageButtons, AcceptButtonOnlyClosesItsGroup) {
+    auto screen = motor::display::newGroup();
+    auto document = motor::display::newGroup();
+    button::btn_aceptar(600, document, "pazysalvo");
+    motor::touch::tap(384, 600);
+    EXPECT_FALSE(document.alive());
+    EXPECT_TRUE(screen.alive());
+}
+
+TEST_F(ImageButtons, LabelledImageButtonShrinksItsLabelPerByte) {
+    button::BtnGenericoTexto(384, 500, 400, group, "btn_verde", "enviar", nullptr, "Enviar encuesta");
+    motor::Object label = group.child(group.numChildren() - 1);
+    EXPECT_NEAR(label.fontSize(), 0.09 * 400 - 0.15, 1e-9);
+    EXPECT_EQ(label.fill(), (motor::Color{1, 1, 1, 1}));
+}
+
+}  // namespace
