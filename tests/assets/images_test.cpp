@@ -170,11 +170,30 @@ TEST_F(Manifest, PicturesPlacedByTheirOwnGeometryKeepIt) {
         EXPECT_EQ(byPath_.at(piece).width, track.width) << piece;
         EXPECT_EQ(byPath_.at(piece).height, track.height) << piece;
     }
-    // The avatar fills 3.4 x 3.1 layout units; the logo 1.1 x its height.
-    const auto& avatar = byPath_.at("Imagenes/avatar_Restaurante.png");
-    EXPECT_NEAR(double(avatar.width) / avatar.height, 3.4 / 3.1, 0.01);
-    const auto& logo = byPath_.at("Imagenes/logo.png");
-    EXPECT_NEAR(double(logo.width) / logo.height, 1.1, 0.01);
+}
+
+// Pictures stretched to a width and a height in a fixed ratio are drawn in that
+// ratio, so stretching them never distorts them.
+TEST_F(Manifest, PicturesStretchedInAFixedRatioAreDrawnInIt) {
+    struct Ratio {
+        const char* path;
+        double widthOverHeight;
+    };
+    const Ratio table[] = {
+        {"Imagenes/avatar_Restaurante.png", 3.4 / 3.1}, {"Imagenes/avatar_Bar.png", 3.4 / 3.1},
+        {"Imagenes/avatar_Cafe.png", 3.4 / 3.1},        {"Imagenes/avatar_Hotel.png", 3.4 / 3.1},
+        {"Imagenes/logo.png", 1.1},                     {"Imagenes/album_vacio.png", 1.2},
+        {"Imagenes/FondoFoto.png", 0.85},               {"Imagenes/seccion_calificacion.png", 4.0},
+        {"Imagenes/panelInformacion.png", 2.5},         {"Imagenes/panel_detalle.png", 0.5},
+        {"Imagenes/btn_verde.png", 1 / 0.3},            {"Imagenes/btn_rojo.png", 1 / 0.3},
+        {"Imagenes/btn_amarillo.png", 1 / 0.3},         {"Imagenes/navbar.png", 10.0},
+    };
+    for (const auto& expected : table) {
+        const auto found = byPath_.find(expected.path);
+        ASSERT_NE(found, byPath_.end()) << expected.path;
+        const double ratio = double(found->second.width) / found->second.height;
+        EXPECT_NEAR(ratio / expected.widthOverHeight, 1.0, 0.01) << expected.path << " is " << ratio;
+    }
 }
 
 }  // namespace

@@ -790,9 +790,10 @@ def mask_on_off(svg):
 
 @picture("Imagenes/fondo_on_off.png", 140, 72)
 def fondo_on_off(svg):
-    # Its "on" face, shown over the track.
+    # Its "on" face, shown over the track; the bolt stays clear of the knob,
+    # which sits at the right end when the switch is on.
     svg.rect(2, 2, 136, 68, 34, fill=TEAL, stroke=TEAL_DARK, sw=3)
-    svg.glyph("bolt", 100, 36, 30, WHITE, sw=2.2)
+    svg.glyph("bolt", 40, 36, 30, WHITE, sw=2.2)
 
 
 @picture("Imagenes/btn_on_off.png", 140, 72)
@@ -855,11 +856,11 @@ def fondo_foto_frame(svg):
 @picture("Imagenes/album_vacio.png", 360, 300)
 def album_vacio(svg):
     # Empty album, 1.2 x as wide as high.
-    svg.rect(70, 40, 220, 170, 22, fill=TEAL_LIGHT, transform="rotate(-8 180 125)")
-    svg.rect(70, 60, 220, 170, 22, fill=WHITE, stroke=GREY_LINE, sw=4, transform="rotate(6 180 145)")
-    svg.glyph("photo", 180, 145, 110, GREY, sw=1.6)
-    svg.circle(282, 236, 34, fill=TEAL, stroke=WHITE, sw=5)
-    svg.glyph("plus", 282, 236, 38, WHITE, sw=3)
+    svg.rect(84, 50, 200, 156, 20, fill=TEAL_LIGHT, transform="rotate(-8 184 128)")
+    svg.rect(80, 70, 200, 156, 20, fill=WHITE, stroke=GREY_LINE, sw=4, transform="rotate(6 180 148)")
+    svg.glyph("photo", 180, 148, 100, GREY, sw=1.6)
+    svg.circle(276, 234, 32, fill=TEAL, stroke=WHITE, sw=5)
+    svg.glyph("plus", 276, 234, 36, WHITE, sw=3)
 
 
 @picture("Imagenes/icono_carga.png", 320, 320)
