@@ -19,21 +19,21 @@ namespace motor::widgets {
 struct CheckBoxState;
 
 struct CheckBoxOptions {
-    Object parent;  // null: the stage
-    std::string id;
+    Object parent{};  // null: the stage
+    std::string id{};
     double x = 0;  // centre
     double y = 0;
     double width = 30;
     double height = 30;
-    std::string sheetFile;
+    std::string sheetFile{};
     Directory dir = Directory::Resource;
     double frameWidth = 65;
     double frameHeight = 65;
     int frameOn = 1;  // frames count from 1
     int frameOff = 2;
     bool initiallyOn = false;
-    ScrollView scrollView;
-    std::function<void(const class CheckBox&)> onPress;
+    ScrollView scrollView{};
+    std::function<void(const class CheckBox&)> onPress{};
 };
 
 class CheckBox {

@@ -23,18 +23,18 @@ namespace motor::widgets {
 struct ButtonState;
 
 struct ImageButtonOptions {
-    Object parent;  // null: the stage
-    std::string id;
+    Object parent{};  // null: the stage
+    std::string id{};
     double x = 0;  // centre
     double y = 0;
-    std::string defaultFile;
-    std::string overFile;  // empty: the normal picture in both states
+    std::string defaultFile{};
+    std::string overFile{};  // empty: the normal picture in both states
     Directory dir = Directory::Resource;
     double width = 0;  // 0: the picture's own size
     double height = 0;
-    TouchCallback onEvent;
-    TouchCallback onPress;
-    TouchCallback onRelease;
+    TouchCallback onEvent{};
+    TouchCallback onPress{};
+    TouchCallback onRelease{};
 };
 
 class ImageButton {

@@ -35,7 +35,7 @@ struct PickerState {
     Color fontColorSelected;
     Color columnColor;
     std::vector<PickerColumnState> columns;
-    std::function<void(int, int)> onValueSelected;
+    std::function<void(int, int)> onValueSelected{};
     int frameHook = 0;
 
     struct Drag {

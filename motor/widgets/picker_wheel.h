@@ -19,18 +19,18 @@ namespace motor::widgets {
 struct PickerState;
 
 struct PickerColumn {
-    std::vector<std::string> labels;
+    std::vector<std::string> labels{};
     Align align = Align::Center;
     double width = 0;    // 0: an equal share of what the columns with a width leave
     int startIndex = 0;  // the row in the band at first
 };
 
 struct PickerOptions {
-    Object parent;  // null: the stage
-    std::string id;
+    Object parent{};  // null: the stage
+    std::string id{};
     double left = 0;
     double top = 0;
-    std::optional<double> bottom;  // when set, places the wheel by its bottom edge instead of top
+    std::optional<double> bottom{};  // when set, places the wheel by its bottom edge instead of top
     double width = 0;              // 0: the visible width of the screen
     double height = 222;
     double rowHeight = 40;
@@ -39,14 +39,14 @@ struct PickerOptions {
     Color fontColor = Color::rgb255(140, 140, 140);
     Color fontColorSelected{0, 0, 0, 1};
     Color columnColor{1, 1, 1, 1};
-    std::vector<PickerColumn> columns;
+    std::vector<PickerColumn> columns{};
     // Called when a column comes to rest on another row (by a finger; not by selectRow).
-    std::function<void(int column, int row)> onValueSelected;
+    std::function<void(int column, int row)> onValueSelected{};
 };
 
 struct PickerValue {
     int index = -1;  // -1 for a column without labels
-    std::string label;
+    std::string label{};
 };
 
 class Picker {

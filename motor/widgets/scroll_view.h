@@ -29,16 +29,16 @@ namespace motor::widgets {
 struct ScrollViewState;
 
 struct ScrollViewOptions {
-    Object parent;  // null: the stage
+    Object parent{};  // null: the stage
     double left = 0;
     double top = 0;
     double width = 768;
     double height = 1024;
-    std::string id;
+    std::string id{};
     double scrollHeight = 0;  // 0: the extent follows the content
     bool momentum = true;     // a flick keeps the content moving for a moment after release
     bool scrollBar = true;    // a thin bar at the right edge while the content moves
-    TouchCallback listener;
+    TouchCallback listener{};
 };
 
 class ScrollView {

@@ -16,8 +16,8 @@ struct ButtonState;
 enum class ButtonShape { Rect, RoundedRect, Circle };
 
 struct ShapeButtonOptions {
-    Object parent;  // null: the stage
-    std::string id;
+    Object parent{};  // null: the stage
+    std::string id{};
     double x = 0;  // centre
     double y = 0;
     ButtonShape shape = ButtonShape::Rect;
@@ -29,14 +29,14 @@ struct ShapeButtonOptions {
     Color strokeDefault{0, 0, 0, 0};
     Color strokeOver{0, 0, 0, 0};
     double strokeWidth = 0;
-    std::string label;
-    std::string font;
+    std::string label{};
+    std::string font{};
     double fontSize = 24;
     Color labelColorDefault{0, 0, 0, 1};
     Color labelColorOver{0, 0, 0, 1};
-    TouchCallback onEvent;
-    TouchCallback onPress;
-    TouchCallback onRelease;
+    TouchCallback onEvent{};
+    TouchCallback onPress{};
+    TouchCallback onRelease{};
 };
 
 class ShapeButton {

@@ -27,29 +27,29 @@ struct TableRowOptions {
     Color rowColorOver = Color::rgb255(220, 220, 220);
     Color categoryColor = Color::rgb255(150, 160, 180, 0.8);
     Color lineColor = Color::rgb255(220, 220, 220);
-    Value params;  // whatever the renderer needs to draw this row
+    Value params{};  // whatever the renderer needs to draw this row
 };
 
 struct TableRow {
     int index = -1;  // from 0, top to bottom
-    Object group;
+    Object group{};
     double width = 0;
     double height = 0;
     bool isCategory = false;
-    Value params;
+    Value params{};
 };
 
 enum class RowPhase { Press, Release, Tap, Cancelled };
 
 struct RowTouchEvent {
     RowPhase phase = RowPhase::Tap;
-    TableRow row;
-    TouchEvent touch;
+    TableRow row{};
+    TouchEvent touch{};
 };
 
 struct TableViewOptions {
-    Object parent;  // null: the stage
-    std::string id;
+    Object parent{};  // null: the stage
+    std::string id{};
     double left = 0;
     double top = 0;
     double width = 768;
@@ -57,9 +57,9 @@ struct TableViewOptions {
     bool noLines = false;
     bool hideBackground = false;
     Color backgroundColor{1, 1, 1, 1};
-    std::function<void(const TableRow&)> onRowRender;
-    std::function<void(const RowTouchEvent&)> onRowTouch;
-    TouchCallback listener;  // the touches the table itself gets while it scrolls
+    std::function<void(const TableRow&)> onRowRender{};
+    std::function<void(const RowTouchEvent&)> onRowTouch{};
+    TouchCallback listener{};  // the touches the table itself gets while it scrolls
 };
 
 class TableView {

@@ -19,10 +19,10 @@ namespace obrix_test {
 
 class WidgetTest : public EngineTest {
 protected:
-    // The colour drawn at a stage point.
-    static QColor pixelAt(double x, double y) {
-        const QImage img = motor::detail::renderScene(1);
-        const QPointF p = motor::detail::visibleAreaTransform(1).map(QPointF(x, y));
+    // The colour drawn at a stage point (at a finer pixel scale for thin lines).
+    static QColor pixelAt(double x, double y, double pixelScale = 1) {
+        const QImage img = motor::detail::renderScene(pixelScale);
+        const QPointF p = motor::detail::visibleAreaTransform(pixelScale).map(QPointF(x, y));
         return img.pixelColor(static_cast<int>(p.x()), static_cast<int>(p.y()));
     }
     static bool near(const QColor& c, int r, int g, int b, int tolerance = 12) {
