@@ -1,0 +1,198 @@
+#include "PeticionServidor.h"
+
+#include "Vista/icono.h"
+#include "Vista/icono_carga.h"
+#include "motor/codec/base64.h"
+#include "motor/codec/form_encoding.h"
+#include "motor/codec/numbers.h"
+#include "motor/native/alert.h"
+#include "motor/net/http.h"
+#include "motor/net/probe.h"
+#include "motor/settings/settings.h"
+#include "propiedades.h"
+
+namespace PeticionServidor {
+namespace {
+
+using motor::Json;
+
+bool tiene(const Json& r, const char* clave) { return r.is_object() && r.contains(clave) && !r.at(clave).is_null(); }
+
+std::optional<double> numero(const Json& r, const char* clave) {
+    if (!tiene(r, clave)) return std::nullopt;
+    return motor::codec::numberFrom(r.at(clave));
+}
+
+bool esVerdadero(const Json& r, const char* clave) {
+    if (!tiene(r, clave)) return false;
+    const Json& v = r.at(clave);
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_string()) return v.get<std::string>() == "true";
+    auto n = motor::codec::numberFrom(v);
+    return n && *n == 1;
+}
+
+bool esFalso(const Json& r, const char* clave) {
+    if (!tiene(r, clave)) return false;
+    const Json& v = r.at(clave);
+    if (v.is_boolean()) return !v.get<bool>();
+    if (v.is_string()) return v.get<std::string>() == "false";
+    auto n = motor::codec::numberFrom(v);
+    return n && *n == 0;
+}
+
+void alerta(const std::string& titulo, const std::string& mensaje, const std::string& boton) {
+    motor::native::showAlert(titulo, mensaje, {boton});
+}
+
+void mostrarAviso(const Aviso& aviso, bool sinConexion) {
+    switch (aviso.tipo) {
+        case Aviso::Tipo::Ninguno: return;
+        case Aviso::Tipo::Canned:
+            if (sinConexion)
+                propiedades::MensajeErrorIntenet();
+            else
+                propiedades::MensajeErrorConsulta();
+            return;
+        case Aviso::Tipo::Frase:
+            if (sinConexion)
+                alerta("", aviso.frase + propiedades::noConnection, "OK");
+            else
+                alerta("", propiedades::onError + aviso.frase, "OK");
+            return;
+    }
+}
+
+// The standard display of a failed status, by style.
+void mostrarFalloEstado(const Peticion& p, const Json& r) {
+    switch (p.estilo) {
+        case Estilo::Flag:
+        case Estilo::FlagNoFalso:
+            if (tiene(r, "error")) icono::notificacion(texto(r, "error"));
+            return;
+        case Estilo::ErrorMessage: icono::notificacion(texto(r, "error_message")); return;
+        case Estilo::Exito:
+            if (!p.textoFalloExito.empty()) alerta(p.tituloError, p.textoFalloExito, p.botonError);
+            return;
+        case Estilo::Error:
+            if (p.mostrarError) alerta(p.tituloError, texto(r, "error"), p.botonError);
+            return;
+        case Estilo::Message:
+            if (texto(r, "message") == "error") alerta(propiedades::nombreApp, texto(r, "body"), "OK");
+            return;
+        case Estilo::OK:
+            if (tiene(r, "error")) alerta(propiedades::nombreApp, texto(r, "error"), "Ok");
+            return;
+        case Estilo::Code:
+        case Estilo::TipoRespuesta:
+        case Estilo::CualquierJson:
+        case Estilo::NoExaminado: return;
+    }
+}
+
+void responder(const Peticion& p, const Manejador& manejador, const motor::net::Response& raw) {
+    // The overlay goes first, whatever the reply, so it is never left up.
+    if (p.espera) icono::PantallaCarga(false);
+    Respuesta r;
+    const bool examina = p.estilo != Estilo::NoExaminado;
+    if (motor::net::isTransportFailure(raw, examina)) {
+        motor::log::event(p.ruta, "transport-failure", raw.status);
+        mostrarAviso(p.falloTransporte, false);
+        r.resultado = Resultado::FalloTransporte;
+        if (manejador) manejador(r);
+        return;
+    }
+    if (!examina) {
+        motor::log::event(p.ruta, "reply", raw.status);
+        if (auto decoded = motor::codec::decodeJson(raw.body)) r.datos = std::move(*decoded);
+        r.resultado = Resultado::Exito;
+        if (manejador) manejador(r);
+        return;
+    }
+    auto decoded = motor::codec::decodeJson(raw.body);
+    if (!decoded) {
+        motor::log::event(p.ruta, "not-json", raw.status);
+        mostrarAviso(p.noJson, false);
+        r.resultado = Resultado::NoJson;
+        if (manejador) manejador(r);
+        return;
+    }
+    r.datos = std::move(*decoded);
+    if (juzgar(p.estilo, r.datos)) {
+        motor::log::event(p.ruta, "success", raw.status);
+        r.resultado = Resultado::Exito;
+    } else {
+        motor::log::event(p.ruta, "refused", raw.status);
+        mostrarFalloEstado(p, r.datos);
+        r.resultado = Resultado::FalloEstado;
+    }
+    if (manejador) manejador(r);
+}
+
+}  // namespace
+
+std::string texto(const Json& r, const std::string& clave) {
+    if (!r.is_object() || !r.contains(clave)) return "";
+    const Json& v = r.at(clave);
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number()) return motor::codec::numberText(v.get<double>());
+    if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+    if (v.is_null()) return "";
+    return motor::codec::encodeJson(v);
+}
+
+bool juzgar(Estilo estilo, const Json& r) {
+    switch (estilo) {
+        case Estilo::Flag: return esVerdadero(r, "flag");
+        case Estilo::FlagNoFalso: return !esFalso(r, "flag");
+        case Estilo::ErrorMessage: return !tiene(r, "error_message");
+        case Estilo::Code: {
+            auto n = numero(r, "code");
+            return !(n && *n == 0);
+        }
+        case Estilo::Exito: return texto(r, "exito") == "Ok";
+        case Estilo::Error: return !tiene(r, "error");
+        case Estilo::Message: return texto(r, "message") == "OK";
+        case Estilo::OK: return !tiene(r, "error") && texto(r, "OK") == "OK";
+        case Estilo::TipoRespuesta:
+        case Estilo::CualquierJson:
+        case Estilo::NoExaminado: return true;
+    }
+    return false;
+}
+
+std::string cuerpo(const Peticion& p) {
+    std::string body = "QUERY=";
+    body += p.ruta.c_str();
+    for (const auto& c : p.campos) {
+        body += "&";
+        body += c.nombre;
+        body += "=";
+        body += p.valoresPlanos ? motor::codec::formEncode(c.valor) : motor::codec::base64Encode(c.valor);
+    }
+    return body;
+}
+
+void verificarConexion(std::function<void(bool)> continuar) {
+    motor::net::probe(motor::settings::get("probe.host"), motor::settings::getInt("probe.port", 80),
+                      std::move(continuar));
+}
+
+void enviar(const Peticion& peticion, Manejador manejador) {
+    // The body is built before anything shows, so nothing can fail once the overlay is up.
+    const std::string body = cuerpo(peticion);
+    verificarConexion([peticion, body, manejador = std::move(manejador)](bool alcanzable) {
+        if (!alcanzable) {
+            motor::log::event(peticion.ruta, "offline", 0);
+            mostrarAviso(peticion.sinConexion, true);
+            if (manejador) manejador(Respuesta{Resultado::SinConexion, {}});
+            return;
+        }
+        if (peticion.espera) icono::PantallaCarga(true);
+        motor::log::event(peticion.ruta, "send", 0);
+        motor::net::post(propiedades::host() + peticion.script, body,
+                         [peticion, manejador](const motor::net::Response& raw) { responder(peticion, manejador, raw); });
+    });
+}
+
+}  // namespace PeticionServidor
