@@ -1,0 +1,34 @@
+#include "Controlador/controlBotones.h"
+
+#include "motor/core/containment.h"
+
+namespace controlBotones {
+namespace {
+motor::TouchListener alSoltar(std::function<void()> hacer) {
+    return [hacer = std::move(hacer)](const motor::TouchEvent& e) {
+        if (e.phase == motor::Phase::Ended) hacer();
+        return true;
+    };
+}
+}  // namespace
+
+void ejecutarNavegacion(motor::Object grupo, const accionNavegacion& accion) {
+    grupo.remove();
+    if (accion) motor::protectedCall("navigation", accion);
+}
+
+motor::TouchListener recargar(motor::Object grupo, accionNavegacion accion) {
+    return alSoltar([grupo, accion = std::move(accion)] { ejecutarNavegacion(grupo, accion); });
+}
+
+motor::TouchListener Regresar(motor::Object grupo, accionNavegacion accion) { return recargar(grupo, std::move(accion)); }
+
+motor::TouchListener removerWebView(motor::Object grupo) {
+    return alSoltar([grupo]() mutable { grupo.remove(); });
+}
+
+motor::TouchListener removerPantalla(motor::Object grupo) { return removerWebView(grupo); }
+
+bool SE(const motor::TouchEvent&) { return true; }
+
+}  // namespace controlBotones

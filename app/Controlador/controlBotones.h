@@ -1,0 +1,26 @@
+#pragma once
+// The shared listener factories: every screen leaves itself by removing its own group and then
+// running the next screen's entry (the navigation action), protected, on release.
+#include <functional>
+
+#include "motor/scene/object.h"
+
+// A screen entry bound to its arguments when the control is built.
+using accionNavegacion = std::function<void()>;
+
+namespace controlBotones {
+
+// Removes the group, then runs the action protected: an error inside it ends only the action.
+void ejecutarNavegacion(motor::Object grupo, const accionNavegacion& accion);
+
+// On release: remove the group and run the action that reopens the same screen.
+motor::TouchListener recargar(motor::Object grupo, accionNavegacion accion);
+// On release: remove the group and run the action.
+motor::TouchListener Regresar(motor::Object grupo, accionNavegacion accion);
+// On release: remove the viewer's (or screen's) group.
+motor::TouchListener removerWebView(motor::Object grupo);
+motor::TouchListener removerPantalla(motor::Object grupo);
+// Does nothing on any phase: the listener of touch blockers.
+bool SE(const motor::TouchEvent& event);
+
+}  // namespace controlBotones

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "fontsize.h"
+#include "menu_trab_prin_campos.h"
+#include "motor/files/file_io.h"
+#include "motor/files/paths.h"
+#include "motor/net/fake_transport.h"
+#include "motor/time/clock.h"
+#include "parametros_generales.h"
+#include "tests/support/demo_backend.h"
+#include "tests/support/engine_fixture.h"
+
+using motor::net::FakeAnswer;
+
+namespace {
+
+class Parametros : public obrix_test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        fijarFontsize();
+        menu_trab_prin::LinkContactanos.clear();
+        menu_trab_prin::linkEntrevista.clear();
+        menu_trab_prin::motivosRechazo.reset();
+    }
+};
+
+TEST_F(Parametros, KeepsTheValuesAndCutsParallelListsToTheShorter) {
+    motor::net::FakeTransport fake;
+    fake.answer("ParametrosGenerales/ParametrosYAreas", FakeAnswer::json(R"({
+        "PARAMETROS": {"VALOR": ["1","2","3","4","5","https://citas.example/entrevista","7","8","9","10","11","https://wa.example/contacto"]},
+        "RECHAZO_OBRIX": {"CODIGO": [1, 2, 3], "DESCRIPCION": ["Lejos", "Horario"]},
+        "REGISTRO_OBRIX": {"mensajeRegistro": "Listo", "Mensaje": ["Ver"], "Evento": ["https://obrix.example"]},
+        "TYC": "Uno", "TYC2": "Dos", "TYC3": "Tres",
+        "IDIOMA": {"I_CODIGO": [1, "2", "3/../x"]}})"));
+    fake.answerDownload("idioma", FakeAnswer::text("png"));
+    menu_trab_prin::buscar_parametros();
+    motor::clock::advance(0);
+    EXPECT_EQ(fake.requests().front().body, "QUERY=ParametrosGenerales/ParametrosYAreas");
+    EXPECT_EQ(menu_trab_prin::LinkContactanos, "https://wa.example/contacto");
+    EXPECT_EQ(menu_trab_prin::linkEntrevista, "https://citas.example/entrevista");
+    ASSERT_TRUE(menu_trab_prin::motivosRechazo);
+    EXPECT_EQ(menu_trab_prin::motivosRechazo->CODIGO, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(menu_trab_prin::terminosObxTres, "Tres");
+    ASSERT_TRUE(menu_trab_prin::DatosRegistroObrix);
+    EXPECT_EQ(menu_trab_prin::DatosRegistroObrix->Evento.front(), "https://obrix.example");
+    // Two flags: the code that is not plain digits never reaches a path.
+    int downloads = 0;
+    for (const auto& r : fake.requests()) downloads += r.method == "GET";
+    EXPECT_EQ(downloads, 2);
+}
+
+TEST_F(Parametros, ShortListsLeaveTheLinksUnsetAndOfflineSendsNothing) {
+    motor::net::FakeTransport fake;
+    fake.answer("ParametrosGenerales/ParametrosYAreas", FakeAnswer::json(R"({"PARAMETROS":{"VALOR":["1","2","3","4","5"]}})"));
+    menu_trab_prin::buscar_parametros();
+    motor::clock::advance(0);
+    EXPECT_EQ(menu_trab_prin::LinkContactanos, "");
+    EXPECT_EQ(menu_trab_prin::linkEntrevista, "");
+    fake.clearRecord();
+    fake.setReachable(false);
+    menu_trab_prin::buscar_parametros();
+    motor::clock::advance(0);
+    EXPECT_TRUE(fake.requests().empty());
+}
+
+TEST_F(Parametros, AgainstTheDemoBackEndTheFlagsAreDownloaded) {
+    obrix_test::DemoBackend backend;
+    menu_trab_prin::buscar_parametros();
+    ASSERT_TRUE(obrix_test::waitFor([] { return !menu_trab_prin::LinkContactanos.empty(); }));
+    EXPECT_TRUE(menu_trab_prin::motivosCancelacion.has_value());
+    const auto flag = motor::files::pathFor("idioma1.png", motor::Directory::Temporary);
+    EXPECT_TRUE(obrix_test::waitFor([&] { return motor::files::exists(flag); }));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "tests/support/demo_backend.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <stdexcept>
+
+#include "motor/settings/settings.h"
+#include "tests/support/environment.h"
+
+namespace obrix_test {
+
+DemoBackend::DemoBackend() {
+    static int instance = 0;
+    obrix::backend::ServerOptions o;
+    o.dataDir = freshDir("backend-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                         std::to_string(++instance));
+    server_ = std::make_unique<obrix::backend::Server>(o);
+    if (!server_->start()) throw std::runtime_error("demo back end did not start: " + server_->lastError());
+    motor::settings::set("server.base", server_->baseUrl());
+    motor::settings::set("probe.host", "127.0.0.1");
+    motor::settings::set("probe.port", std::to_string(server_->port()));
+}
+
+DemoBackend::~DemoBackend() {
+    server_->stop();
+    motor::settings::reset();
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs) {
+        QEventLoop loop;
+        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+}  // namespace obrix_test

@@ -1,0 +1,24 @@
+#pragma once
+// The real demo back end on loopback for app tests, with the app's settings pointed at it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backend/server.h"
+
+namespace obrix_test {
+
+class DemoBackend {
+public:
+    DemoBackend();  // starts on a free port in a fresh data folder; settings point the app at it
+    ~DemoBackend();
+    obrix::backend::Server& server() { return *server_; }
+
+private:
+    std::unique_ptr<obrix::backend::Server> server_;
+};
+
+// Runs the Qt event loop until done() holds or the time runs out (real time).
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
+
+}  // namespace obrix_test
