@@ -175,13 +175,7 @@ void setWebBackend(WebBackend backend) {
 
 WebBackend webBackend() { return chosenBackend(); }
 
-bool browserAvailable() {
-#ifdef MOTOR_HAS_WEBENGINE
-    return true;
-#else
-    return false;
-#endif
-}
+bool browserAvailable() { return detail::browserModuleBuilt(); }
 
 std::vector<std::string> recordedWebActions() { return actionLog(); }
 void clearRecordedWebActions() { actionLog().clear(); }

@@ -1,68 +1,50 @@
-// The platform's browser behind a web view (QtWebEngine), made when the first page is requested.
+// Loading the browser module when the first page is wanted: until then the process carries none of
+// the browser's libraries (they cost start-up time and tens of megabytes).
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include "motor/log/log.h"
 #include "motor/native/detail/web_state.h"
 
-#ifdef MOTOR_HAS_WEBENGINE
-#include <QWebEngineHistory>
-#include <QWebEngineView>
-#include <unistd.h>
-#endif
-
 namespace motor::native::detail {
-
-#ifdef MOTOR_HAS_WEBENGINE
 namespace {
 
-class BrowserSurface : public WebSurface {
-public:
-    BrowserSurface(QWidget* parent, std::weak_ptr<WebState> state) {
-        // The browser's sandbox refuses to start as root; elsewhere it stays on.
-        if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        view_ = new QWebEngineView(parent);
-        view_->setContextMenuPolicy(Qt::NoContextMenu);
-        QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this, state](bool ok) {
-            if (!history_ && view_) view_->history()->clear();
-            if (auto s = state.lock()) deliverWebEvent(*s, ok ? "loaded" : "failed", view_->url().toString().toStdString());
-        });
-    }
-    ~BrowserSurface() override {
-        if (view_) {
-            QObject::disconnect(view_, nullptr, nullptr, nullptr);
-            view_->hide();
-            // A page may be in the middle of telling us something: let Qt finish first.
-            view_->deleteLater();
+MakeBrowserSurface loadFactory() {
+#ifdef MOTOR_BROWSER_MODULE
+    static MakeBrowserSurface factory = [] () -> MakeBrowserSurface {
+        // The build's own module first, then one installed next to the app.
+        for (const QString& path : {QStringLiteral(MOTOR_BROWSER_MODULE),
+                                    QCoreApplication::applicationDirPath() + QStringLiteral("/libmotor_browser.so")}) {
+            QLibrary library(path);
+            if (!library.load()) continue;
+            if (auto f = reinterpret_cast<MakeBrowserSurface>(library.resolve(kMakeBrowserSurfaceSymbol))) return f;
         }
-    }
-    QWidget* widget() const override { return view_; }
-    void load(const std::string& url) override {
-        if (view_) view_->load(QUrl(QString::fromStdString(url)));
-    }
-    void reload() override {
-        if (view_) view_->reload();
-    }
-    void back() override {
-        if (view_ && history_) view_->back();
-    }
-    void forward() override {
-        if (view_ && history_) view_->forward();
-    }
-    void setHistoryNavigation(bool enabled) override {
-        history_ = enabled;
-        if (!enabled && view_) view_->history()->clear();
-    }
-
-private:
-    QPointer<QWebEngineView> view_;
-    bool history_ = true;
-};
+        log::note("the browser module did not load: web views record instead");
+        return nullptr;
+    }();
+    return factory;
+#else
+    return nullptr;
+#endif
+}
 
 }  // namespace
 
-std::unique_ptr<WebSurface> makeBrowserSurface(QWidget* parent, std::weak_ptr<WebState> state) {
-    return std::make_unique<BrowserSurface>(parent, std::move(state));
-}
+bool browserModuleBuilt() {
+#ifdef MOTOR_BROWSER_MODULE
+    return true;
 #else
-std::unique_ptr<WebSurface> makeBrowserSurface(QWidget*, std::weak_ptr<WebState>) { return nullptr; }
+    return false;
 #endif
+}
+
+std::unique_ptr<WebSurface> makeBrowserSurface(QWidget* parent, std::weak_ptr<WebState> state) {
+    MakeBrowserSurface make = loadFactory();
+    if (!make) return nullptr;
+    return std::unique_ptr<WebSurface>(make(parent, [state](bool ok, const std::string& url) {
+        if (auto s = state.lock()) deliverWebEvent(*s, ok ? "loaded" : "failed", url);
+    }));
+}
 
 }  // namespace motor::native::detail

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "motor/native/detail/web_surface.h"
 #include "motor/native/web_view.h"
 
 namespace motor::detail {
@@ -16,18 +17,6 @@ struct Node;
 }
 
 namespace motor::native::detail {
-
-// What a backend puts on the screen for one view.
-class WebSurface {
-public:
-    virtual ~WebSurface() = default;
-    virtual QWidget* widget() const = 0;
-    virtual void load(const std::string& url) = 0;
-    virtual void reload() = 0;
-    virtual void back() = 0;
-    virtual void forward() = 0;
-    virtual void setHistoryNavigation(bool enabled) = 0;
-};
 
 struct WebState : std::enable_shared_from_this<WebState> {
     WebBackend backend = WebBackend::Recording;
@@ -44,8 +33,9 @@ struct WebState : std::enable_shared_from_this<WebState> {
     QRect placedGeometry;
 };
 
-// The browser's surface, or null when the build has no browser.
+// The browser's surface, or null when the build has no browser or its module does not load.
 std::unique_ptr<WebSurface> makeBrowserSurface(QWidget* parent, std::weak_ptr<WebState> state);
+bool browserModuleBuilt();
 std::unique_ptr<WebSurface> makeRecordingSurface(QWidget* parent);
 
 // Tells the view's listener, contained.
