@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "backend/http/server_state.h"

@@ -12,7 +12,7 @@ namespace {
 struct Resolved {
     std::string route;
     wire::ValueEncoding encoding = wire::ValueEncoding::Form;
-    const routing::RouteSpec* spec = nullptr;
+    const routing::RouteEntry* entry = nullptr;
 };
 
 Resolved resolve(const ServerState& state, const std::string& script, const std::vector<wire::RawPair>& pairs) {
@@ -21,13 +21,13 @@ Resolved resolve(const ServerState& state, const std::string& script, const std:
     if (!query) {
         // Scripts answered as a whole take no QUERY; the log names them by their path.
         resolved.route = "/" + script;
-        resolved.spec = state.routes.find(script, "");
+        resolved.entry = state.routes.find(script, "");
         return resolved;
     }
     resolved.route = *query;
-    resolved.spec = state.routes.find(script, *query);
-    if (resolved.spec) {
-        resolved.encoding = resolved.spec->encoding;
+    resolved.entry = state.routes.find(script, *query);
+    if (resolved.entry) {
+        resolved.encoding = resolved.entry->encoding;
     } else {
         // Unknown route: decode its values the way its shape suggests, for the log.
         bool controllerRoute = script == routing::scripts::kIndex && query->find('/') != std::string::npos;
@@ -46,31 +46,31 @@ void handlePost(ServerState& state, const httplib::Request& request, httplib::Re
     auto pairs = wire::splitBody(request.body);
     Resolved resolved = resolve(state, *script, pairs);
 
-    admin::LoggedRequest entry;
-    entry.method = "POST";
-    entry.path = request.path;
-    entry.route = resolved.route;
-    entry.fields = wire::decodeFields(pairs, resolved.encoding);
-    entry.encoding = resolved.encoding == wire::ValueEncoding::Base64 ? "base64" : "form";
-    int64_t sequence = state.log.add(entry);
+    admin::LoggedRequest logged;
+    logged.method = "POST";
+    logged.path = request.path;
+    logged.route = resolved.route;
+    logged.fields = wire::decodeFields(pairs, resolved.encoding);
+    logged.encoding = resolved.encoding == wire::ValueEncoding::Base64 ? "base64" : "form";
+    int64_t sequence = state.log.add(logged);
 
     if (answerWithFault(state, resolved.route, sequence, request, response)) {
         finishRequest(state, sequence, "POST", resolved.route, response.status);
         return;
     }
-    if (!resolved.spec) {
+    if (!resolved.entry) {
         response.status = 404;
         response.set_content("Ruta desconocida: " + resolved.route, "text/plain; charset=utf-8");
         finishRequest(state, sequence, "POST", resolved.route, response.status);
         return;
     }
 
-    routing::RouteRequest routeRequest{resolved.route, std::move(entry.fields)};
+    routing::RouteRequest routeRequest{resolved.route, std::move(logged.fields)};
     routing::RouteReply reply;
     try {
         std::lock_guard lock(state.db->mutex());
         routing::RouteContext context{*state.db, state.options};
-        reply = resolved.spec->handler(routeRequest, context);
+        reply = resolved.entry->handler(routeRequest, context);
     } catch (const std::exception& error) {
         std::cerr << "route " << resolved.route << " failed: " << error.what() << std::endl;
         reply = routing::RouteReply::text("Error interno del servidor", 500);

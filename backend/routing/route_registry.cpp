@@ -16,22 +16,15 @@ void RouteRegistry::addScript(const std::string& script, RouteHandler handler) {
     add({script, "", wire::ValueEncoding::Form, std::move(handler)});
 }
 
-void RouteRegistry::add(RouteSpec spec) {
-    auto key = std::make_pair(spec.script, spec.name);
-    if (routes_.count(key)) throw std::logic_error("route registered twice: " + spec.script + " " + spec.name);
-    routes_.emplace(std::move(key), std::move(spec));
+void RouteRegistry::add(RouteEntry entry) {
+    auto key = std::make_pair(entry.script, entry.name);
+    if (routes_.count(key)) throw std::logic_error("route registered twice: " + entry.script + " " + entry.name);
+    routes_.emplace(std::move(key), std::move(entry));
 }
 
-const RouteSpec* RouteRegistry::find(const std::string& script, const std::string& name) const {
+const RouteEntry* RouteRegistry::find(const std::string& script, const std::string& name) const {
     auto it = routes_.find({script, name});
     return it == routes_.end() ? nullptr : &it->second;
-}
-
-bool RouteRegistry::knowsScript(const std::string& script) const {
-    for (const auto& [key, spec] : routes_) {
-        if (key.first == script) return true;
-    }
-    return false;
 }
 
 }  // namespace obrix::backend::routing

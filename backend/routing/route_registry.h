@@ -21,7 +21,7 @@ inline constexpr const char* kSendNotification = "send_notification.php";
 inline constexpr const char* kProcesoTurno = "obrix_base_datos/proceso_turno.php";
 }  // namespace scripts
 
-struct RouteSpec {
+struct RouteEntry {
     std::string script;           // e.g. "index.php"
     std::string name;             // the QUERY route, or "" for a script that takes no QUERY
     wire::ValueEncoding encoding; // how its values arrive
@@ -39,12 +39,11 @@ public:
     void addScript(const std::string& script, RouteHandler handler);
 
     // Nothing when the script does not know that route; name "" looks up a whole-script route.
-    const RouteSpec* find(const std::string& script, const std::string& name) const;
-    bool knowsScript(const std::string& script) const;
+    const RouteEntry* find(const std::string& script, const std::string& name) const;
 
 private:
-    void add(RouteSpec spec);
-    std::map<std::pair<std::string, std::string>, RouteSpec> routes_;
+    void add(RouteEntry entry);
+    std::map<std::pair<std::string, std::string>, RouteEntry> routes_;
 };
 
 }  // namespace obrix::backend::routing

@@ -16,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-class Admin : public obrix_test::DemoServerTest {
+class BackendAdmin : public obrix_test::DemoServerTest {
 protected:
     httplib::Result version() { return postRaw("index.php", "QUERY=Version/ValidarVersion"); }
     void setFault(const json& fault) {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(Admin, EachFaultKindBreaksItsRouteAndOnlyItsRoute) {
+TEST_F(BackendAdmin, EachFaultKindBreaksItsRouteAndOnlyItsRoute) {
     struct Case {
         const char* kind;
         std::function<void(const httplib::Result&)> check;
@@ -63,7 +63,7 @@ TEST_F(Admin, EachFaultKindBreaksItsRouteAndOnlyItsRoute) {
     EXPECT_EQ(faults, (std::vector<std::string>{"not-json", "http-500", "drop"}));
 }
 
-TEST_F(Admin, DelayOutlastsTheClientTimeoutAndACountedFaultWearsOff) {
+TEST_F(BackendAdmin, DelayOutlastsTheClientTimeoutAndACountedFaultWearsOff) {
     setFault({{"route", "Version/ValidarVersion"}, {"kind", "delay"}, {"ms", 400}, {"times", 1}});
     client->set_read_timeout(0, 100000);  // 100 ms
     EXPECT_FALSE(version()) << "the reply is held back past the client's time-out";
@@ -79,7 +79,7 @@ TEST_F(Admin, DelayOutlastsTheClientTimeoutAndACountedFaultWearsOff) {
     EXPECT_EQ(version()->status, 200);
 }
 
-TEST_F(Admin, BadFaultRequestsAreRefused) {
+TEST_F(BackendAdmin, BadFaultRequestsAreRefused) {
     for (const char* body : {R"({"kind": "drop"})", R"({"route": "X", "kind": "explode"})", R"({"route": "X", "kind": "delay"})",
                              R"({"route": "X", "kind": "drop", "times": 0})", "not json"}) {
         auto result = client->Post("/admin/fault", body, "application/json");
@@ -89,7 +89,7 @@ TEST_F(Admin, BadFaultRequestsAreRefused) {
     EXPECT_EQ(admin("GET", "/admin/faults"), json::array());
 }
 
-TEST_F(Admin, StopEndsAPendingDelayedReply) {
+TEST_F(BackendAdmin, StopEndsAPendingDelayedReply) {
     setFault({{"route", "Version/ValidarVersion"}, {"kind", "delay"}, {"ms", 600000}});
     auto pending = std::async(std::launch::async, [port = server->port()] {
         httplib::Client slow("127.0.0.1", port);
@@ -102,7 +102,7 @@ TEST_F(Admin, StopEndsAPendingDelayedReply) {
     SUCCEED();
 }
 
-TEST_F(Admin, LogShowsRequestsInOrderWithDecodedFieldsButNoPasswords) {
+TEST_F(BackendAdmin, LogShowsRequestsInOrderWithDecodedFieldsButNoPasswords) {
     call("Login/IniciarSesion", {{"CorreoElect", "valentina.gomez@correo.example"}, {"Clave", "Valentina2024"},
                                  {"codigoDispositivo", "equipo-1"}, {"tipo_rol", "2"}});
     postRaw("updatedatos.php", "QUERY=UPDATE_DATOS&correo=a%40b.co&contrasena=Y2xhdmU%3D&numero_documento=1&codigo_persona=101");
@@ -173,7 +173,7 @@ private:
     std::future<std::string> reader_;
 };
 
-TEST_F(Admin, PushWritesOneJsonLineToTheAppSocketAndCanFileANotification) {
+TEST_F(BackendAdmin, PushWritesOneJsonLineToTheAppSocketAndCanFileANotification) {
     // Short: a socket address holds at most 107 bytes, more than a build folder path may leave.
     std::string socketPath = "/tmp/obrix-backend-test-" + std::to_string(getpid()) + ".sock";
     FakeAppSocket app(socketPath);
@@ -195,7 +195,7 @@ TEST_F(Admin, PushWritesOneJsonLineToTheAppSocketAndCanFileANotification) {
     EXPECT_EQ(nobody->status, 502);
 }
 
-TEST(PushClient, RefusesPathsTheSocketAddressCannotHold) {
+TEST(BackendPushClient, RefusesPathsTheSocketAddressCannotHold) {
     obrix::backend::push::PushMessage message{"t", "b", json::object()};
     EXPECT_FALSE(obrix::backend::push::sendPush("", message).delivered);
     EXPECT_FALSE(obrix::backend::push::sendPush("/tmp/" + std::string(200, 'x'), message).delivered);

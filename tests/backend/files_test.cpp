@@ -29,7 +29,7 @@ std::vector<std::string> filesUnder(const fs::path& root) {
 
 const fs::path kAssets = fs::path(OBRIX_SOURCE_DIR) / "backend" / "data";
 
-class Files : public obrix_test::DemoServerTest {
+class BackendFiles : public obrix_test::DemoServerTest {
 protected:
     void adjustOptions(obrix::backend::ServerOptions& o) override { o.maxUploadBytes = 1024; }
 
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(Files, DownloadsServeTheCommittedPicturesAndRefuseEverythingElse) {
+TEST_F(BackendFiles, DownloadsServeTheCommittedPicturesAndRefuseEverythingElse) {
     struct Case {
         std::string below;
         int status;
@@ -74,7 +74,7 @@ TEST_F(Files, DownloadsServeTheCommittedPicturesAndRefuseEverythingElse) {
     EXPECT_EQ(photo->status, 404);
 }
 
-TEST_F(Files, UploadsKeepOnlyTheBaseNameInTheirOwnFolderAndOnlyTheFolderPattern) {
+TEST_F(BackendFiles, UploadsKeepOnlyTheBaseNameInTheirOwnFolderAndOnlyTheFolderPattern) {
     struct Case {
         std::string endpoint;
         std::string filename;
@@ -117,7 +117,7 @@ TEST_F(Files, UploadsKeepOnlyTheBaseNameInTheirOwnFolderAndOnlyTheFolderPattern)
     }
 }
 
-TEST_F(Files, UploadsAreCappedAndARefusedOneWritesNothing) {
+TEST_F(BackendFiles, UploadsAreCappedAndARefusedOneWritesNothing) {
     auto atCap = upload("SubirFotoObx.php", "Foto101.jpg", std::string(1024, 'a'));
     ASSERT_TRUE(atCap);
     EXPECT_EQ(atCap->status, 200);

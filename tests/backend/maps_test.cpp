@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(PngWriter, WritesAPictureQtReadsBackPixelForPixel) {
+TEST(BackendPngWriter, WritesAPictureQtReadsBackPixelForPixel) {
     std::vector<obrix::backend::maps::Rgb> pixels(6 * 4, {10, 20, 30});
     pixels[5 * 1 + 0] = {250, 0, 5};  // (x 5, y 0)
     pixels[6 * 3 + 2] = {0, 200, 0};  // (x 2, y 3)
@@ -19,9 +19,9 @@ TEST(PngWriter, WritesAPictureQtReadsBackPixelForPixel) {
     EXPECT_EQ(image.pixel(2, 3), qRgb(0, 200, 0));
 }
 
-using Maps = obrix_test::DemoServerTest;
+using BackendMaps = obrix_test::DemoServerTest;
 
-TEST_F(Maps, TilesAre256SquarePngsInsideTheWorldOnly) {
+TEST_F(BackendMaps, TilesAre256SquarePngsInsideTheWorldOnly) {
     struct Case {
         std::string path;
         int status;
@@ -47,7 +47,7 @@ TEST_F(Maps, TilesAre256SquarePngsInsideTheWorldOnly) {
     EXPECT_EQ(again->body, first->body) << "the same tile every time";
 }
 
-TEST_F(Maps, ReverseGeocodingNamesRoadNumberSuburbCityAndState) {
+TEST_F(BackendMaps, ReverseGeocodingNamesRoadNumberSuburbCityAndState) {
     struct Case {
         const char* query;
         int status;

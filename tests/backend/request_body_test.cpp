@@ -15,7 +15,7 @@ using obrix::backend::wire::encodeBase64;
 using obrix::backend::wire::formDecode;
 using obrix::backend::wire::splitBody;
 
-TEST(Base64, DecodesOnlyStandardPaddedText) {
+TEST(BackendBase64, DecodesOnlyStandardPaddedText) {
     struct Case {
         const char* text;
         std::optional<std::string> bytes;
@@ -43,7 +43,7 @@ TEST(Base64, DecodesOnlyStandardPaddedText) {
     }
 }
 
-TEST(RequestBody, SplitsOnAmpersandThenOnTheFirstEquals) {
+TEST(BackendRequestBody, SplitsOnAmpersandThenOnTheFirstEquals) {
     auto pairs = splitBody("QUERY=Login/IniciarSesion&Clave=YWI=&x=a=b&&flag&empty=");
     ASSERT_EQ(pairs.size(), 5u);
     EXPECT_EQ(pairs[0].name, "QUERY");
@@ -58,7 +58,7 @@ TEST(RequestBody, SplitsOnAmpersandThenOnTheFirstEquals) {
     EXPECT_EQ(obrix::backend::wire::queryRoute(pairs), "Login/IniciarSesion");
 }
 
-TEST(FormEncoding, DecodesPercentAndPlusAndKeepsBrokenEscapes) {
+TEST(BackendFormEncoding, DecodesPercentAndPlusAndKeepsBrokenEscapes) {
     EXPECT_EQ(formDecode("9%3A05%3A07"), "9:05:07");
     EXPECT_EQ(formDecode("GMT-5"), "GMT-5");
     EXPECT_EQ(formDecode("a+b%20c"), "a b c");
@@ -68,7 +68,7 @@ TEST(FormEncoding, DecodesPercentAndPlusAndKeepsBrokenEscapes) {
     EXPECT_EQ(obrix::backend::wire::formEncode("9:05 AM ñ"), "9%3A05+AM+%C3%B1");
 }
 
-using RawBody = obrix_test::DemoServerTest;
+using BackendRawBody = obrix_test::DemoServerTest;
 
 const obrix::backend::admin::LoggedRequest& lastLogged(obrix::backend::Server& server) {
     static obrix::backend::admin::LoggedRequest last;
@@ -78,7 +78,7 @@ const obrix::backend::admin::LoggedRequest& lastLogged(obrix::backend::Server& s
     return last;
 }
 
-TEST_F(RawBody, Base64ValuesKeepPlusSlashAndPaddingWhateverTheContentType) {
+TEST_F(BackendRawBody, Base64ValuesKeepPlusSlashAndPaddingWhateverTheContentType) {
     // Written by hand: "+", "/" and "=" stand in the body unescaped, as the app sends them.
     auto reply = postJson("index.php", "QUERY=Version/ValidarVersion&tildes=fn5+&questions=Pz8/&two=YWI=&none=&accent=w7FhbmTDug==");
     EXPECT_TRUE(reply.contains("VERSION"));
@@ -95,7 +95,7 @@ TEST_F(RawBody, Base64ValuesKeepPlusSlashAndPaddingWhateverTheContentType) {
     }
 }
 
-TEST_F(RawBody, GarbledBase64IsMarkedAndTheRouteSeesNoValue) {
+TEST_F(BackendRawBody, GarbledBase64IsMarkedAndTheRouteSeesNoValue) {
     // "+" decoded to a blank by a client that form-encodes twice: no longer Base64.
     auto garbled = postJson("index.php", "QUERY=Login/IniciarSesion&CorreoElect=fn5 &Clave=YQ&codigoDispositivo=YQ==&tipo_rol=Mg==");
     EXPECT_EQ(garbled["code"], 0);
@@ -106,7 +106,7 @@ TEST_F(RawBody, GarbledBase64IsMarkedAndTheRouteSeesNoValue) {
     EXPECT_TRUE(entry.fields[2].valid);
 }
 
-TEST_F(RawBody, OlderScriptsAndTheHoursRouteTakePercentEncodedValues) {
+TEST_F(BackendRawBody, OlderScriptsAndTheHoursRouteTakePercentEncodedValues) {
     auto signOut = postRaw("ingresarDatos.php",
                            "QUERY=INSERT_SESION&fecha_ingreso=00-00-0000&hora_ingreso=00%3A00%3A00&codigo_administrador=201"
                            "&fecha_final=5-3-2024&hora_final=9%3A5%3A7&imei=equipo+de+prueba&funcionalidad=4&zona_horario=GMT-5");
@@ -124,7 +124,7 @@ TEST_F(RawBody, OlderScriptsAndTheHoursRouteTakePercentEncodedValues) {
     EXPECT_EQ(lastLogged(*server).encoding, "form");
 }
 
-TEST_F(RawBody, ARouteOnTheWrongScriptOrWithoutQueryIsUnknown) {
+TEST_F(BackendRawBody, ARouteOnTheWrongScriptOrWithoutQueryIsUnknown) {
     struct Case {
         const char* script;
         const char* body;

@@ -46,7 +46,7 @@ int waitExit(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-TEST(ServerProgram, PrintsItsPortServesAndStopsOnSigterm) {
+TEST(BackendServerProgram, PrintsItsPortServesAndStopsOnSigterm) {
     if (!std::filesystem::exists(kProgram)) GTEST_SKIP() << "obrix_backend_server is not built";
     std::string data = obrix_test::freshDir("backend-program");
     Child child = launch({"--port", "0", "--data", data, "--base-path", "/demo/"});
@@ -67,7 +67,7 @@ TEST(ServerProgram, PrintsItsPortServesAndStopsOnSigterm) {
     std::fclose(child.output);
 }
 
-TEST(ServerProgram, RefusesIncompleteArguments) {
+TEST(BackendServerProgram, RefusesIncompleteArguments) {
     if (!std::filesystem::exists(kProgram)) GTEST_SKIP() << "obrix_backend_server is not built";
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--port", "0"}, {"--data", "/tmp/x"},
                                                  {"--port", "70000", "--data", "/tmp/x"}, {"--port", "0", "--data", "/tmp/x", "--what"}}) {

@@ -7,7 +7,7 @@ namespace {
 using nlohmann::json;
 using obrix_test::Fields;
 
-class StartupRoutes : public obrix_test::DemoServerTest {
+class BackendStartupRoutes : public obrix_test::DemoServerTest {
 protected:
     json silentSignIn(const std::string& email, const std::string& password, const std::string& roleType = "2") {
         return call("Login/IniciarSesion", {{"CorreoElect", email}, {"Clave", password}, {"codigoDispositivo", "equipo-1"}, {"tipo_rol", roleType}});
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(StartupRoutes, VersionIsANumberUnlessTheAdminSetsAText) {
+TEST_F(BackendStartupRoutes, VersionIsANumberUnlessTheAdminSetsAText) {
     EXPECT_EQ(call("Version/ValidarVersion"), json({{"VERSION", 51}}));
     admin("POST", "/admin/version", {{"version", "52"}});
     EXPECT_EQ(call("Version/ValidarVersion"), json({{"VERSION", "52"}}));
@@ -30,7 +30,7 @@ TEST_F(StartupRoutes, VersionIsANumberUnlessTheAdminSetsAText) {
     EXPECT_EQ(call("Version/ValidarVersion")["VERSION"], 53);
 }
 
-TEST_F(StartupRoutes, SeedAccountsSignInBothWaysAndWrongOnesAreRefusedInEachStyle) {
+TEST_F(BackendStartupRoutes, SeedAccountsSignInBothWaysAndWrongOnesAreRefusedInEachStyle) {
     for (const auto& account : obrix::backend::store::seedAccounts()) {
         EXPECT_EQ(silentSignIn(account.email, account.password), json({{"code", 1}, {"codigo_persona", account.personCode}}));
         EXPECT_EQ(signIn(account.email, account.password), json({{"codigo_persona", account.personCode}}));
@@ -58,7 +58,7 @@ TEST_F(StartupRoutes, SeedAccountsSignInBothWaysAndWrongOnesAreRefusedInEachStyl
     EXPECT_EQ(silentSignIn("Valentina.Gomez@Correo.Example", "Valentina2024")["code"], 1);
 }
 
-TEST_F(StartupRoutes, RecoveryCodeSetsANewPasswordOnceAndOnlyWithTheRightCode) {
+TEST_F(BackendStartupRoutes, RecoveryCodeSetsANewPasswordOnceAndOnlyWithTheRightCode) {
     auto unknown = call("Login/RestaurarClave", {{"user", "valentina.gomez@correo.example"}, {"documento", "999"}, {"tipo_rol", "2"}});
     EXPECT_EQ(unknown["flag"], false);
     EXPECT_TRUE(unknown["error"].is_string());
@@ -87,7 +87,7 @@ TEST_F(StartupRoutes, RecoveryCodeSetsANewPasswordOnceAndOnlyWithTheRightCode) {
     EXPECT_EQ(change("otraClave123", code)["flag"], false) << "a code serves once";
 }
 
-TEST_F(StartupRoutes, RecoveryCodeDiesAfterFiveWrongGuesses) {
+TEST_F(BackendStartupRoutes, RecoveryCodeDiesAfterFiveWrongGuesses) {
     call("Login/RestaurarClave", {{"user", "camila.rodriguez@correo.example"}, {"documento", "1012345678"}, {"tipo_rol", "2"}});
     std::string code = admin("GET", "/admin/recovery-code?persona=103")["codigo"];
     std::string wrong = code == "000000" ? "111111" : "000000";
@@ -97,7 +97,7 @@ TEST_F(StartupRoutes, RecoveryCodeDiesAfterFiveWrongGuesses) {
     EXPECT_EQ(call("Login/UpdateClaveCambio", fields)["flag"], false);
 }
 
-TEST_F(StartupRoutes, CompleteRecordCarriesEveryFieldInItsForm) {
+TEST_F(BackendStartupRoutes, CompleteRecordCarriesEveryFieldInItsForm) {
     auto r = record("101");
     const char* texts[] = {"C_NOMBRES_TRAB", "C_APELLIDOS_TRAB", "C_TELEFONO", "C_DIA_NAC", "C_MES_NAC", "C_YEAR_NAC",
                            "MENSAJE_UBICACION", "PERFIL_OBX", "C_ESTADO_ACT", "C_ESTADO", "SEGUNDO_NOMBRE", "SEGUNDO_APELLIDO",
@@ -128,7 +128,7 @@ TEST_F(StartupRoutes, CompleteRecordCarriesEveryFieldInItsForm) {
     EXPECT_FALSE(r.contains("CODIGO_AREA"));
 }
 
-TEST_F(StartupRoutes, SeedWorkersShowEachTestOfTheHome) {
+TEST_F(BackendStartupRoutes, SeedWorkersShowEachTestOfTheHome) {
     auto incomplete = record("102");
     EXPECT_EQ(incomplete["C_DIA_NAC"], "00");
     EXPECT_EQ(incomplete["C_MES_NAC"], "00");
@@ -152,7 +152,7 @@ TEST_F(StartupRoutes, SeedWorkersShowEachTestOfTheHome) {
     EXPECT_FALSE(missing.contains("C_NOMBRES_TRAB"));
 }
 
-TEST_F(StartupRoutes, AdminStateSwitchChangesStateAndBanner) {
+TEST_F(BackendStartupRoutes, AdminStateSwitchChangesStateAndBanner) {
     EXPECT_EQ(record("101")["TITULO_BANNER"], "");
     EXPECT_EQ(admin("POST", "/admin/worker/state", {{"persona", 101}, {"estado", "PENDIENTE ENTREVISTA"}})["ok"], true);
     auto r = record("101");
@@ -163,13 +163,13 @@ TEST_F(StartupRoutes, AdminStateSwitchChangesStateAndBanner) {
     EXPECT_EQ(unknown->status, 404);
 }
 
-TEST_F(StartupRoutes, TermsAcceptanceTurnsTerminosToOne) {
+TEST_F(BackendStartupRoutes, TermsAcceptanceTurnsTerminosToOne) {
     EXPECT_EQ(call("Persona/AceptarTerminosYCondiciones", {{"codigo_persona", "102"}}), json({{"exito", "Ok"}}));
     EXPECT_EQ(record("102")["TERMINOS"], "1");
     EXPECT_NE(call("Persona/AceptarTerminosYCondiciones", {{"codigo_persona", "999"}})["exito"], "Ok");
 }
 
-TEST_F(StartupRoutes, GeneralParametersCarryLinksReasonsTextsAndFlags) {
+TEST_F(BackendStartupRoutes, GeneralParametersCarryLinksReasonsTextsAndFlags) {
     auto p = call("ParametrosGenerales/ParametrosYAreas");
     const auto& values = p["PARAMETROS"]["VALOR"];
     ASSERT_GE(values.size(), 12u);
@@ -198,7 +198,7 @@ TEST_F(StartupRoutes, GeneralParametersCarryLinksReasonsTextsAndFlags) {
     }
 }
 
-TEST_F(StartupRoutes, EmergencyStateFollowsActivationAndSwitchOff) {
+TEST_F(BackendStartupRoutes, EmergencyStateFollowsActivationAndSwitchOff) {
     auto state = [&](const std::string& role) { return call("ServicioDisponibilidad/ConsultarTurnosActivosYCursoVidizuv", {{"CodRol", role}}); };
     EXPECT_EQ(state("201")["ACTIVO"], 0);
     EXPECT_EQ(state("205"), json({{"ACTIVO", 1}, {"CODIGO_DISPONIBILIDAD", 7001}}));
@@ -246,7 +246,7 @@ TEST_F(StartupRoutes, EmergencyStateFollowsActivationAndSwitchOff) {
     EXPECT_EQ(state("201")["ACTIVO"], 0);
 }
 
-TEST_F(StartupRoutes, NotificationsComeAsCountAndFourAlignedLists) {
+TEST_F(BackendStartupRoutes, NotificationsComeAsCountAndFourAlignedLists) {
     auto n = call("Notificaciones/ConsultaNotificaciones", {{"CodigoPersona", "101"}});
     EXPECT_EQ(n["tam"], 5);
     for (const char* column : {"C_NOTIFIC", "I_COD_NOTIFIC", "D_FEC_NOTIF", "D_HOR_NOTIF"}) EXPECT_EQ(n[column].size(), 5u) << column;
@@ -259,7 +259,7 @@ TEST_F(StartupRoutes, NotificationsComeAsCountAndFourAlignedLists) {
     EXPECT_TRUE(call("Notificaciones/ConsultaNotificaciones", {{"CodigoPersona", "999"}})["error"].is_string());
 }
 
-TEST_F(StartupRoutes, HoursWorkedComeWithTamOnlyWhenThereAreFinishedShifts) {
+TEST_F(BackendStartupRoutes, HoursWorkedComeWithTamOnlyWhenThereAreFinishedShifts) {
     auto hours = postJson("index.php", obrix_test::formBody("ConsultarHistorialServiciosPersona", {{"codigo_rol", "201"}}));
     EXPECT_EQ(hours["tam"], 3);
     EXPECT_EQ(hours["coin"], 3);
@@ -272,7 +272,7 @@ TEST_F(StartupRoutes, HoursWorkedComeWithTamOnlyWhenThereAreFinishedShifts) {
     EXPECT_EQ(none["coin"], 0);
 }
 
-TEST_F(StartupRoutes, SignOutRecordIsJsonWhenCompleteAndTextOtherwise) {
+TEST_F(BackendStartupRoutes, SignOutRecordIsJsonWhenCompleteAndTextOtherwise) {
     const Fields record = {{"fecha_ingreso", "00-00-0000"}, {"hora_ingreso", "00:00:00"}, {"codigo_administrador", "201"},
                            {"fecha_final", "5-3-2024"},     {"hora_final", "9:5:7"},     {"imei", "equipo-1"},
                            {"funcionalidad", "4"},          {"zona_horario", "GMT-5"}};
@@ -291,7 +291,7 @@ TEST_F(StartupRoutes, SignOutRecordIsJsonWhenCompleteAndTextOtherwise) {
     }
 }
 
-TEST_F(StartupRoutes, OlderStubsAnswerJsonWhenTheirFieldsCameAndChangeNothing) {
+TEST_F(BackendStartupRoutes, OlderStubsAnswerJsonWhenTheirFieldsCameAndChangeNothing) {
     struct Stub {
         const char* script;
         const char* route;
@@ -319,7 +319,7 @@ TEST_F(StartupRoutes, OlderStubsAnswerJsonWhenTheirFieldsCameAndChangeNothing) {
     EXPECT_EQ(record("101")["C_CORREO_ELEC"], "valentina.gomez@correo.example");
 }
 
-TEST_F(StartupRoutes, DataSurvivesARestartOnTheSameFolder) {
+TEST_F(BackendStartupRoutes, DataSurvivesARestartOnTheSameFolder) {
     call("Persona/AceptarTerminosYCondiciones", {{"codigo_persona", "102"}});
     client.reset();
     server->stop();
