@@ -7,6 +7,7 @@
 
 #include "motor/detail/engine.h"
 #include "motor/render/fonts.h"
+#include "motor/touch/keys.h"
 
 namespace motor {
 namespace detail {
@@ -83,6 +84,7 @@ void shutdown() {
     if (!slot) return;
     auto& e = *slot;
     detail::clearScene(e);
+    keys::reset();
     e.timers.clear();
     e.transitions.clear();
     e.touches.clear();

@@ -7,6 +7,7 @@
 
 #include "motor/device/install_id.h"
 #include "motor/settings/settings.h"
+#include "motor/stage/screen.h"
 
 namespace motor::device {
 namespace {
@@ -42,7 +43,9 @@ bool desktopCanOpen(const std::string& text) {
 std::string platformName() { return isIOS() ? "iOS" : "Android"; }
 
 bool isIOS() {
-    const QString p = QString::fromStdString(settings::get("device.platform")).trimmed();
+    // The device profile names the platform; the setting, when given, overrides it.
+    QString p = QString::fromStdString(settings::get("device.platform")).trimmed();
+    if (p.isEmpty()) p = QString::fromStdString(screen::profile().platform);
     return p.compare(QLatin1String("ios"), Qt::CaseInsensitive) == 0;
 }
 

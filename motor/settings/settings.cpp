@@ -35,7 +35,7 @@ const std::vector<Entry>& table() {
          "position source: none, fixed:LAT,LON, nmea:FILE (replayed) or socket://HOST:PORT (NMEA)"},
         {"media.library", "", "folder standing for the photo library; empty: saving there is off"},
         {"device.profile", "phone", "device profile of the stage (phone, phone-ios, tablet, wide)"},
-        {"device.platform", "Android", "platform name the app sees: Android or iOS"},
+        {"device.platform", "", "platform name the app sees (Android or iOS); empty: the device profile's"},
     };
     return entries;
 }

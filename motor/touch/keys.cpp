@@ -32,6 +32,11 @@ void removeListener(int id) {
     l.erase(std::remove_if(l.begin(), l.end(), [&](const Entry& e) { return e.id == id; }), l.end());
 }
 
+void reset() {
+    listeners().clear();
+    interceptor() = nullptr;
+}
+
 void setInterceptor(std::function<bool(const KeyEvent&)> i) { interceptor() = std::move(i); }
 
 bool inject(const std::string& keyName, const std::string& phase) {

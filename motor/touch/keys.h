@@ -17,6 +17,9 @@ void removeListener(int id);
 // An engine part that sees keys before the app (the front alert takes "back").
 void setInterceptor(std::function<bool(const KeyEvent&)> interceptor);
 
+// Forgets every listener and the interceptor (the engine does this when it stops).
+void reset();
+
 // Feeds a key; true when something consumed it.
 bool inject(const std::string& keyName, const std::string& phase);
 

@@ -35,7 +35,7 @@ TEST_F(Settings, DefaultsCarryTheBuildValues) {
     EXPECT_EQ(motor::settings::getInt("app.version"), 51);
     EXPECT_EQ(get("app.version_text"), "1.2.8");
     EXPECT_EQ(motor::settings::getInt("probe.port"), 80);
-    EXPECT_EQ(get("device.platform"), "Android");
+    EXPECT_EQ(get("device.platform"), "");  // empty: the device profile names the platform
     const std::string base = get("server.base");
     EXPECT_EQ(base.rfind("https://", 0), 0u) << base;
     EXPECT_TRUE(base.ends_with("/ObrixPHP_Produccion")) << base;
