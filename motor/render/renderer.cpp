@@ -45,11 +45,26 @@ void paintText(QPainter& p, const Node& n) {
     p.restore();
 }
 
-void paintNode(QPainter& p, const Node& n, const QTransform& parentToDevice, double parentAlpha) {
+// Whether a leaf's drawing lies wholly outside `area` (device pixels): a long list in a clipped
+// scroll view then paints only what shows. The margin covers outlines and glyph overhang.
+bool outsideArea(const Node& n, const QTransform& t, const QRectF& area) {
+    QRectF box(0, 0, n.width, n.height);
+    if (n.kind == Kind::Line || n.kind == Kind::Polygon) {
+        if (n.points.empty()) return true;
+        QPolygonF poly;
+        for (const auto& pt : n.points) poly << QPointF(pt.x, pt.y);
+        box = poly.boundingRect();
+    }
+    const double margin = n.strokeWidth + 4;
+    return !t.mapRect(box.adjusted(-margin, -margin, margin, margin)).intersects(area);
+}
+
+void paintNode(QPainter& p, const Node& n, const QTransform& parentToDevice, double parentAlpha, const QRectF& area) {
     if (!n.visible) return;
     const double alpha = parentAlpha * n.alpha;
     if (alpha <= 0) return;
     const QTransform t = n.localTransform() * parentToDevice;
+    if (!n.isGroup() && outsideArea(n, t, area)) return;
     p.setTransform(t);
     p.setOpacity(alpha);
     const QRectF box(0, 0, n.width, n.height);
@@ -57,11 +72,13 @@ void paintNode(QPainter& p, const Node& n, const QTransform& parentToDevice, dou
         case Kind::Group:
         case Kind::Native: {
             if (n.customPaint) n.customPaint(p);
+            QRectF inner = area;
             if (n.clip) {
                 p.save();
                 p.setClipRect(QRectF(0, 0, n.clipWidth, n.clipHeight), Qt::IntersectClip);
+                inner = area.intersected(t.mapRect(QRectF(0, 0, n.clipWidth, n.clipHeight)));
             }
-            for (const auto& c : n.children) paintNode(p, *c, t, alpha);
+            for (const auto& c : n.children) paintNode(p, *c, t, alpha, inner);
             if (n.clip) p.restore();
             return;
         }
@@ -136,7 +153,8 @@ void paintScene(QPainter& painter, const Node& root, const QTransform& base) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const auto& c : root.children) paintNode(painter, *c, base, root.alpha);
+    const QRectF area(0, 0, painter.device()->width(), painter.device()->height());
+    for (const auto& c : root.children) paintNode(painter, *c, base, root.alpha, area);
     painter.setTransform(QTransform());
     painter.setOpacity(1);
 }
