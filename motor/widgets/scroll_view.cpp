@@ -131,11 +131,13 @@ struct ScrollViewState {
         lastStep = t;
     }
 
+    // The extent is measured over the whole content, so a drag or a flick measures it once at
+    // its start (the content does not change under the finger) rather than every frame.
     void stepFlick(double now) {
         const double dt = now - lastStep;
         lastStep = now;
         if (dt <= 0) return;
-        const double lowest = -maxScroll();
+        const double lowest = -dragMax;
         double y = position() + velocity * dt;
         velocity *= std::pow(kFlickFriction, dt);
         if (y <= lowest || y >= 0) {
@@ -150,8 +152,9 @@ struct ScrollViewState {
 
     void updateBar(double now) {
         if (!bar.alive()) return;
-        const double max = maxScroll();
-        const bool show = scrollBar && max > 0 && now - lastMovedAt < kBarShowsForMs;
+        const bool recent = scrollBar && now - lastMovedAt < kBarShowsForMs;
+        const double max = !recent ? 0 : dragId || flicking || gliding ? dragMax : maxScroll();
+        const bool show = recent && max > 0;
         if (bar.isVisible() != show) bar.setVisible(show);
         if (!show) return;
         const double h = std::max(kBarMinHeight, height * height / (max + height));
@@ -300,8 +303,9 @@ void ScrollView::scrollToPosition(double y, double timeMs, std::function<void()>
     }
     auto& s = *state_;
     s.stopMotion();
+    s.dragMax = s.maxScroll();
     transition::Params p;
-    p.y = std::clamp(y, -s.maxScroll(), 0.0);
+    p.y = std::clamp(y, -s.dragMax, 0.0);
     p.time = timeMs;
     p.easing = transition::Easing::OutQuad;
     std::weak_ptr<ScrollViewState> weak = state_;
