@@ -83,6 +83,7 @@ void shutdown() {
     auto& slot = detail::enginePtr();
     if (!slot) return;
     auto& e = *slot;
+    e.stopping = true;
     detail::clearScene(e);
     keys::reset();
     e.timers.clear();

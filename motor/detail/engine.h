@@ -72,6 +72,7 @@ struct Engine {
     int nextHookId = 1;
 
     QWidget* view = nullptr;  // the stage's widget, made on demand
+    bool stopping = false;    // shutdown has begun: removals call no app code
 };
 
 Engine& engine();
