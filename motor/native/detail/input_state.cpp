@@ -164,8 +164,9 @@ void closeInput(InputState& s) {
     if (s.closed) return;
     auto keep = s.shared_from_this();
     s.closedText = currentText(s);
-    // The widget still exists here, so the "ended" handler reads the final text.
-    if (dropFocusOf(s)) deliver(s, "ended");
+    // The widget still exists here, so the "ended" handler reads the final text. An engine that
+    // shuts down calls no app code.
+    if (dropFocusOf(s) && !motor::detail::engine().stopping) deliver(s, "ended");
     s.closedText = currentText(s);
     s.closed = true;
     s.listener = nullptr;

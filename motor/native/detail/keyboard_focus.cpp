@@ -60,6 +60,8 @@ void focusInput(const std::shared_ptr<InputState>& next) {
     }
     if (!next || !takesFocus(*next)) return;
     focused() = next;
+    // Shown or moved just before (the usual order), the widget must be in place to take Qt's focus.
+    placeInput(*next);
     next->widget->setFocus(Qt::OtherFocusReason);
     deliver(*next, "began");
 }

@@ -117,6 +117,12 @@ TEST_F(TextInputs, EventsComeInOrderAroundFocusChangesAndRemoval) {
              driver::type(a, "7");
          },
          {"a:began:", "a:editing:7", "a:ended:7", "b:began:"}},
+        {"an engine that shuts down ends the focused field without calling the app",
+         [](auto& a, auto&, Object) {
+             driver::type(a, "x");
+             motor::shutdown();
+         },
+         {"a:began:", "a:editing:x"}},
         {"a field removed by its own editing handler ends once and stays quiet",
          [this](auto& a, auto&, Object) {
              a.setListener([this, &a](const native::InputEvent& e) {

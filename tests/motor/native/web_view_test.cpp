@@ -92,7 +92,9 @@ TEST_F(WebViews, TheViewFollowsItsGroup) {
 TEST_F(WebViews, TheBrowserShowsALocalPage) {
     if (!native::browserAvailable()) GTEST_SKIP() << "this build has no browser";
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the browser's own processes and allocator do not run under the address sanitizer";
+    // Chromium inside libQt6WebEngineCore frees objects through a base of another size, which the
+    // sanitizer's new/delete check stops at (in the browser's code, not ours).
+    GTEST_SKIP() << "the browser's own code fails the sanitizer's new/delete type check";
 #endif
     const std::string dir = obrix_test::freshDir("native-web-browser");
     const QString page = QString::fromStdString(dir + "/documento.html");
