@@ -339,6 +339,33 @@ TEST_F(ScrollViews, AThrowingListenerEndsOnlyItsOwnCall) {
     EXPECT_EQ(motor::containedErrors().size(), 3u);
 }
 
+TEST_F(ScrollViews, ANestedViewTakesItsOwnDragsAndCanPassThemOut) {
+    ScrollView outer = makeView();
+    card(outer, 3000);
+    ScrollViewOptions o;
+    o.left = 100;
+    o.top = 100;
+    o.width = 400;
+    o.height = 200;
+    ScrollView inner = ScrollView::create(o);
+    outer.insert(inner.object());
+    card(inner, 1000);
+    // A row of the inner list that hands long drags to the outer page instead.
+    Object row = display::newRect({}, 200, 150, 200, 60);
+    row.addTouchListener([&](const motor::TouchEvent& e) {
+        if (e.phase == Phase::Moved) outer.takeFocusIfDragged(e);
+        return true;
+    });
+    inner.insert(row);
+
+    touch::drag(450, 280, 450, 230);  // a blank part of the inner list (screen y 200 to 400)
+    EXPECT_DOUBLE_EQ(inner.contentPosition(), -50);
+    EXPECT_DOUBLE_EQ(outer.contentPosition(), 0);
+    touch::drag(300, 350 - 50, 300, 200);  // on the row, 50 higher on screen now
+    EXPECT_DOUBLE_EQ(inner.contentPosition(), -50);
+    EXPECT_DOUBLE_EQ(outer.contentPosition(), -100);
+}
+
 TEST_F(ScrollViews, TheViewWorksWithoutAHandleKeptAndIsFoundById) {
     {
         ScrollViewOptions o;
