@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "backend/admin/connection_drop.h"
 #include "backend/http/handlers.h"
 #include "backend/http/server_state.h"
 #include "backend/routes/all_routes.h"
@@ -108,7 +109,8 @@ bool Server::start() {
 void Server::stop() {
     if (!impl_->started) return;
     impl_->state.faults.shutdown();
-    impl_->http.stop();
+    impl_->http.stop();  // no new connections from here on
+    admin::dropAllConnections(impl_->state.port.load());
     if (impl_->thread.joinable()) impl_->thread.join();
     impl_->started = false;
 }

@@ -28,12 +28,12 @@ bool endpointMatches(const sockaddr_storage& address, const std::string& host, i
     return false;
 }
 
-}  // namespace
-
-bool dropConnection(int serverPort, const std::string& clientAddress, int clientPort) {
+// Shuts down the accepted sockets of the server whose client matches (any client when the
+// address is empty and the port 0); stops after the first when `firstOnly`.
+int shutDownMatching(int serverPort, const std::string& clientAddress, int clientPort, bool firstOnly) {
     DIR* fds = opendir("/proc/self/fd");
-    if (!fds) return false;
-    bool dropped = false;
+    if (!fds) return 0;
+    int dropped = 0;
     while (dirent* entry = readdir(fds)) {
         char* end = nullptr;
         long fd = std::strtol(entry->d_name, &end, 10);
@@ -46,14 +46,23 @@ bool dropConnection(int serverPort, const std::string& clientAddress, int client
         socklen_t peerSize = sizeof peer;
         if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &localSize) != 0) continue;
         if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
-        if (!endpointMatches(local, "", serverPort) || !endpointMatches(peer, clientAddress, clientPort)) continue;
+        if (!endpointMatches(local, "127.0.0.1", serverPort)) continue;
+        if (clientPort != 0 && !endpointMatches(peer, clientAddress, clientPort)) continue;
         // Shut down, not closed: the library still owns the descriptor and closes it itself.
         shutdown(static_cast<int>(fd), SHUT_RDWR);
-        dropped = true;
-        break;
+        ++dropped;
+        if (firstOnly) break;
     }
     closedir(fds);
     return dropped;
 }
+
+}  // namespace
+
+bool dropConnection(int serverPort, const std::string& clientAddress, int clientPort) {
+    return clientPort != 0 && shutDownMatching(serverPort, clientAddress, clientPort, true) > 0;
+}
+
+int dropAllConnections(int serverPort) { return shutDownMatching(serverPort, "", 0, false); }
 
 }  // namespace obrix::backend::admin

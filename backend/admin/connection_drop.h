@@ -9,4 +9,8 @@ namespace obrix::backend::admin {
 // True when the connection was found and shut down.
 bool dropConnection(int serverPort, const std::string& clientAddress, int clientPort);
 
+// Shuts down every client connection of the server on that port, so that stopping does not
+// wait for idle keep-alive connections to time out. Returns how many there were.
+int dropAllConnections(int serverPort);
+
 }  // namespace obrix::backend::admin

@@ -137,6 +137,9 @@ void push(ServerState& state, const httplib::Request& request, httplib::Response
     auto body = jsonBody(request, response);
     if (!body) return;
     if (!body->contains("socket") || !(*body)["socket"].is_string()) return reply(response, 400, {{"error", "\"socket\" is required"}});
+    for (const char* text : {"title", "body"}) {
+        if (body->contains(text) && !(*body)[text].is_string()) return reply(response, 400, {{"error", std::string("\"") + text + "\" must be a text"}});
+    }
     push::PushMessage message;
     message.title = body->value("title", "");
     message.body = body->value("body", "");
