@@ -2,8 +2,8 @@
 // what a client needs next (where it touched, what was there, how the clock stands).
 #include "motor/automation/builtin_verbs.h"
 
-#include <QImage>
 #include <cmath>
+#include <cstdio>
 
 #include "motor/automation/command_fields.h"
 #include "motor/automation/json_shapes.h"
@@ -130,8 +130,10 @@ Json screenshotVerb(const Json& c) {
     const std::string path = fields::requiredText(c, "path");
     if (path.empty()) throw Failure("\"path\" is empty");
     if (!screenshot(path)) throw Failure("could not write " + path);
-    const QImage written(QString::fromStdString(path));
-    return Json{{"path", path}, {"width", written.width()}, {"height", written.height()}};
+    const auto& p = screen::profile();
+    return Json{{"path", path},
+                {"width", std::lround(p.widthPt * p.pixelScale)},
+                {"height", std::lround(p.heightPt * p.pixelScale)}};
 }
 
 Json keyVerb(const Json& c) {

@@ -84,10 +84,9 @@ void readInput() {
     Session& s = session();
     char buf[65536];
     const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-    if (n < 0) {
-        if (errno == EINTR || errno == EAGAIN) return;
-        s.inputEnded = true;
-    } else if (n == 0) {
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (n <= 0) {
+        // The end of the input, or an input that cannot be read: nothing more will come.
         s.inputEnded = true;
         if (s.notifier) s.notifier->setEnabled(false);
     } else {
