@@ -7,16 +7,19 @@
 //
 // Input events carry the current text and a phase: "began" (the input took the keyboard focus),
 // "editing" (one per change of the text by the worker), "ended" (the focus left it), "submitted"
-// (the return key on a field) and "cancelled" (the editing was abandoned: the back key). Setting
-// the text in code fires no event, also from inside an "editing" handler, so a handler may rewrite
-// what was typed without being called again.
+// (the return key on a field; the focus stays) and "cancelled" (the back key while editing: the
+// focus goes, and no "ended" follows). Setting the text in code fires no event, also from inside
+// an "editing" handler, so a handler may rewrite what was typed without being called again.
+// Listeners run contained (origin "input"); an engine that shuts down calls none.
 //
 // One input at a time holds the keyboard focus. setKeyboardFocus(input) gives it the focus:
-// the input that had it gets "ended" first, then the new one gets "began"; setKeyboardFocus(nullptr)
-// takes the focus away and delivers "ended" before it returns; removing the focused input delivers
-// "ended" first. A click on an input in a window focuses it.
+// the input that had it gets "ended" first, then the new one gets "began" (a focus change made
+// inside that "ended" handler is the last word); setKeyboardFocus(nullptr) takes the focus away
+// and delivers "ended" before it returns; removing the focused input delivers "ended" first.
+// A click on an input in a window focuses it; a removed input takes no focus.
 //
-// The handles are safe after removal: writes are ignored, reads give the last values.
+// The widget follows its node on the next frame, like everything the scene draws. The handles are
+// safe after removal: writes are ignored, reads give the last values.
 #include <cstddef>
 #include <functional>
 #include <memory>
