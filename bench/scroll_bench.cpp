@@ -2,12 +2,14 @@
 // objects each (shadow, panel, photo, four texts, rule, arrow, badge), as the shift list and the
 // history draw theirs. One frame is what the window does every 16 ms while the finger moves: the
 // touch move, the frame tick (transitions, widget hooks) and the paint of the visible area.
-// Reports the 50th and 99th percentile of the frame time in milliseconds.
+// Reports the 50th and 99th percentile of the frame time in milliseconds, on the wall clock and in
+// this thread's processor time (the latter is steady on a busy machine).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -68,6 +70,13 @@ void addCard(ScrollView& list, int i) {
     badge.setFill(Color::rgb255(43, 165, 151));
 }
 
+// This thread's processor time: the frame's own cost, without the time the system gave to others.
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     const size_t i = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())));
@@ -94,11 +103,12 @@ void BM_ScrollLongList(benchmark::State& state) {
 
     // The finger goes down near the bottom and drags up 30 units a frame; when the content nears
     // its end the finger lifts and starts again at the top of the list.
-    std::vector<double> frames;
+    std::vector<double> frames, cpuFrames;
     double fingerY = 0;
     bool down = false;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = threadCpuMs();
         if (!down) {
             if (list.contentPosition() <= -maxScroll + 1000) list.scrollToPosition(0);
             fingerY = 950;
@@ -117,9 +127,12 @@ void BM_ScrollLongList(benchmark::State& state) {
         benchmark::DoNotOptimize(frame);
         const auto t1 = std::chrono::steady_clock::now();
         frames.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        cpuFrames.push_back(threadCpuMs() - c0);
     }
     state.counters["p50_ms"] = percentile(frames, 0.50);
     state.counters["p99_ms"] = percentile(frames, 0.99);
+    state.counters["cpu_p50_ms"] = percentile(cpuFrames, 0.50);
+    state.counters["cpu_p99_ms"] = percentile(cpuFrames, 0.99);
     state.counters["objects"] = kCards * 10;
     motor::shutdown();
 }
