@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QGeoPositionInfoSource>
-#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "motor/core/containment.h"
@@ -23,6 +23,7 @@ struct State {
     bool sourceRunning = false;
     detail::SourceSpec spec;
     QGeoPositionInfoSource* qtSource = nullptr;
+    int insideSourceSignal = 0;  // a listener may stop the source from inside its own signal
     int generation = 0;  // answers scheduled before a stop are dropped
 };
 
@@ -91,6 +92,7 @@ void startQtSource(State& s) {
     s.qtSource = QGeoPositionInfoSource::createSource(QStringLiteral("nmea"), parameters, nullptr);
     if (!s.qtSource) return;  // a missing file: answered as "no position source"
     QObject::connect(s.qtSource, &QGeoPositionInfoSource::positionUpdated, s.qtSource, [](const QGeoPositionInfo& info) {
+        ++state().insideSourceSignal;
         Update u;
         if (info.isValid() && info.coordinate().isValid()) {
             u.hasPosition = true;
@@ -102,9 +104,13 @@ void startQtSource(State& s) {
             u.error = "no position in the update";
         }
         dispatch(u);
+        --state().insideSourceSignal;
     });
-    QObject::connect(s.qtSource, &QGeoPositionInfoSource::errorOccurred, s.qtSource,
-                     [](QGeoPositionInfoSource::Error e) { dispatch(errorUpdate(describe(e))); });
+    QObject::connect(s.qtSource, &QGeoPositionInfoSource::errorOccurred, s.qtSource, [](QGeoPositionInfoSource::Error e) {
+        ++state().insideSourceSignal;
+        dispatch(errorUpdate(describe(e)));
+        --state().insideSourceSignal;
+    });
     s.qtSource->startUpdates();
 }
 
@@ -120,12 +126,13 @@ void stopSource() {
     State& s = state();
     ++s.generation;
     s.sourceRunning = false;
-    if (s.qtSource) {
-        s.qtSource->stopUpdates();
-        // May be inside one of its own signals: let the event loop delete it.
-        s.qtSource->deleteLater();
-        s.qtSource = nullptr;
-    }
+    if (!s.qtSource) return;
+    QGeoPositionInfoSource* old = std::exchange(s.qtSource, nullptr);
+    old->stopUpdates();
+    QObject::disconnect(old, nullptr, nullptr, nullptr);
+    // Deleting closes its file or connection; from inside its own signal that waits a turn.
+    if (s.insideSourceSignal == 0) delete old;
+    else QTimer::singleShot(0, QCoreApplication::instance(), [old] { delete old; });
 }
 
 }  // namespace

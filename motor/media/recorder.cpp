@@ -10,6 +10,8 @@
 #include <QMediaRecorder>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <vector>
 
 #include "motor/core/containment.h"
 #include "motor/media/sound_file.h"
@@ -71,19 +73,51 @@ void preferGStreamer() {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
+struct QtBackend;
+
+// Every live Qt backend, and those kept alive only to complete their file. Both are emptied while
+// the application object still exists: the capture objects must not outlive it, and must not be
+// destroyed from Qt's own clean-up of pending events.
+struct Registry {
+    std::vector<QtBackend*> live;
+    std::vector<std::shared_ptr<Recorder::Backend>> completing;
+    bool hooked = false;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+void releaseAll();
+
 struct QtBackend final : Recorder::Backend {
-    using Backend::Backend;
+    explicit QtBackend(std::string p) : Backend(std::move(p)) {
+        Registry& r = registry();
+        r.live.push_back(this);
+        if (!r.hooked) {
+            qAddPostRoutine(releaseAll);
+            r.hooked = true;
+        }
+    }
+    ~QtBackend() override { std::erase(registry().live, this); }
 
     std::unique_ptr<QMediaCaptureSession> session;
     std::unique_ptr<QAudioInput> input;
     std::unique_ptr<QMediaRecorder> recorder;
     std::unique_ptr<QTimer> deadline;
     bool stopping = false;
-    std::shared_ptr<Backend> keepAlive;  // holds itself while a file is being completed
 
     // GStreamer has no AIFF muxer here: AIFF is recorded as WAV beside it and converted at the end.
     std::string capturePath() const {
         return sound::containerFor(path) == sound::Container::Aiff ? path + ".part.wav" : path;
+    }
+
+    void releaseQt() {
+        recording = false;
+        stopping = false;
+        recorder.reset();
+        input.reset();
+        session.reset();
+        deadline.reset();
     }
 
     bool start() override {
@@ -101,21 +135,25 @@ struct QtBackend final : Recorder::Backend {
         error.clear();
         removeFile(path);
         removeFile(capturePath());
-        session = std::make_unique<QMediaCaptureSession>();
-        input = std::make_unique<QAudioInput>(device);
-        recorder = std::make_unique<QMediaRecorder>();
-        session->setAudioInput(input.get());
-        session->setRecorder(recorder.get());
+        // Made once and reused: a new recording may start from the finished handler of the last
+        // one, which runs inside the recorder's own signal.
+        if (!session) {
+            session = std::make_unique<QMediaCaptureSession>();
+            input = std::make_unique<QAudioInput>(device);
+            recorder = std::make_unique<QMediaRecorder>();
+            session->setAudioInput(input.get());
+            session->setRecorder(recorder.get());
+            QObject::connect(recorder.get(), &QMediaRecorder::errorOccurred, recorder.get(),
+                             [this](QMediaRecorder::Error, const QString& text) { failed(text.toStdString()); });
+            QObject::connect(recorder.get(), &QMediaRecorder::recorderStateChanged, recorder.get(),
+                             [this](QMediaRecorder::RecorderState state) {
+                                 if (state == QMediaRecorder::StoppedState && stopping) complete();
+                             });
+        }
         QMediaFormat format(QMediaFormat::Wave);
         format.setAudioCodec(QMediaFormat::AudioCodec::Wave);
         recorder->setMediaFormat(format);
         recorder->setOutputLocation(QUrl::fromLocalFile(QString::fromStdString(capturePath())));
-        QObject::connect(recorder.get(), &QMediaRecorder::errorOccurred, recorder.get(),
-                         [this](QMediaRecorder::Error, const QString& text) { failed(text.toStdString()); });
-        QObject::connect(recorder.get(), &QMediaRecorder::recorderStateChanged, recorder.get(),
-                         [this](QMediaRecorder::RecorderState state) {
-                             if (state == QMediaRecorder::StoppedState && stopping) complete();
-                         });
         recording = true;
         recorder->record();
         return recording;
@@ -125,7 +163,7 @@ struct QtBackend final : Recorder::Backend {
         if (!recording) return;
         recording = false;
         stopping = true;
-        keepAlive = shared_from_this();
+        registry().completing.push_back(shared_from_this());  // lives on until its file is complete
         deadline = std::make_unique<QTimer>();
         deadline->setSingleShot(true);
         QObject::connect(deadline.get(), &QTimer::timeout, deadline.get(), [this] { complete(); });
@@ -141,7 +179,21 @@ struct QtBackend final : Recorder::Backend {
             complete();
             return;
         }
-        if (wasActive) report(false);
+        if (!wasActive) return;
+        holdUntilNextTurn();  // the handler may drop the recorder; we are inside its signal
+        report(false);
+    }
+
+    // Keeps this backend alive until a later turn. The pending call holds no reference, so
+    // dropping it unrun destroys nothing.
+    void holdUntilNextTurn() {
+        auto& completing = registry().completing;
+        const Backend* me = this;
+        if (std::none_of(completing.begin(), completing.end(), [me](const auto& b) { return b.get() == me; }))
+            completing.push_back(shared_from_this());
+        QTimer::singleShot(0, QCoreApplication::instance(), [me] {
+            std::erase_if(registry().completing, [me](const auto& b) { return b.get() == me; });
+        });
     }
 
     void complete() {
@@ -155,16 +207,16 @@ struct QtBackend final : Recorder::Backend {
         }
         ok = ok && sound::inspect(path).valid;
         if (!ok && error.empty()) error = "the recording is not a complete sound file";
+        holdUntilNextTurn();  // let go of it outside the recorder's own signal
         report(ok);
-        // Let go of the Qt objects and of itself outside their own signal handlers.
-        std::shared_ptr<Backend> self = std::move(keepAlive);
-        QTimer::singleShot(0, QCoreApplication::instance(), [self] {
-            auto* me = static_cast<QtBackend*>(self.get());
-            if (me->recording || me->stopping) return;  // started again meanwhile
-            me->deadline.reset();
-        });
     }
 };
+
+void releaseAll() {
+    Registry& r = registry();
+    for (QtBackend* b : r.live) b->releaseQt();
+    r.completing.clear();
+}
 
 std::shared_ptr<Recorder::Backend> makeBackend(const std::string& path) {
     if (fakeBackend || !QCoreApplication::instance()) return std::make_shared<FakeBackend>(path);

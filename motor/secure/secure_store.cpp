@@ -1,8 +1,8 @@
 #include "motor/secure/secure_store.h"
 
-#include <QDebug>
 #include <map>
 
+#include "motor/log/log.h"
 #include "motor/secure/keychain_backend.h"
 
 // Two backends behind one facade: the system keychain for the app, a map for tests and the
@@ -22,7 +22,7 @@ void noteUnavailable(keychain::Outcome outcome) {
     static bool told = false;
     if (outcome != keychain::Outcome::Unavailable || told) return;
     told = true;
-    qWarning("secure storage: no secret service answered; going on without it");
+    log::note("secure storage: no secret service answered; going on without it");
 }
 
 }  // namespace

@@ -23,16 +23,18 @@ const std::vector<std::pair<std::string, std::string>> kSecrets = {
     {"vacía@correo.example", ""},  // an empty password is a value, not an absence
 };
 
-// The behaviour both backends share.
+// The behaviour both backends share. Keys carry the process id: test processes run side by side
+// on one keyring.
 void expectRoundTrips() {
-    for (const auto& [key, secret] : kSecrets) secure::set(key, secret);
-    for (const auto& [key, secret] : kSecrets) EXPECT_EQ(secure::get(key), secret) << key;
-    secure::set(kSecrets[0].first, "otra");
-    EXPECT_EQ(secure::get(kSecrets[0].first), "otra");
-    for (const auto& entry : kSecrets) secure::remove(entry.first);
-    for (const auto& entry : kSecrets) EXPECT_EQ(secure::get(entry.first), std::nullopt) << entry.first;
-    secure::remove("never.stored@correo.example");  // removing an absent key is harmless
-    EXPECT_EQ(secure::get("never.stored@correo.example"), std::nullopt);
+    const std::string tag = "." + std::to_string(QCoreApplication::applicationPid());
+    for (const auto& [key, secret] : kSecrets) secure::set(key + tag, secret);
+    for (const auto& [key, secret] : kSecrets) EXPECT_EQ(secure::get(key + tag), secret) << key;
+    secure::set(kSecrets[0].first + tag, "otra");
+    EXPECT_EQ(secure::get(kSecrets[0].first + tag), "otra");
+    for (const auto& entry : kSecrets) secure::remove(entry.first + tag);
+    for (const auto& entry : kSecrets) EXPECT_EQ(secure::get(entry.first + tag), std::nullopt) << entry.first;
+    secure::remove("never.stored@correo.example" + tag);  // removing an absent key is harmless
+    EXPECT_EQ(secure::get("never.stored@correo.example" + tag), std::nullopt);
 }
 
 TEST(SecureStore, MemoryBackendKeepsSecretsByKey) {
