@@ -305,14 +305,20 @@ TEST_F(Marco, ScreenshotsOfTheFrameOnEachProfile) {
         Object texto = panel::panelTexto(384, fila.y() + fila.height() / 2 + 4.2 * fontsize, 8 * fontsize,
                                          2 * fontsize, view.content());
         panel::panelGenerico(384, texto.y() + 2.4 * fontsize, 8 * fontsize, fontsize, view.content(), "verde");
-        panel::panelNotificacion(384, texto.y() + 4.4 * fontsize, 7 * fontsize, 2.5 * fontsize, view.content());
-        panel::panel_detalle(384, texto.y() + 6.5 * fontsize, 9 * fontsize, view.content());
+        panel::panelNotificacion(384, texto.y() + 4.9 * fontsize, 7 * fontsize, 2.5 * fontsize, view.content());
+        panel::panel_detalle(384, texto.y() + 7 * fontsize, 9 * fontsize, view.content());
         const std::string file = dir + "/frame_" + p + ".png";
         ASSERT_TRUE(motor::render::saveScreenshot(file)) << p;
         QImage shot(QString::fromStdString(file));
         ASSERT_FALSE(shot.isNull());
         const auto& prof = motor::screen::profile();
         EXPECT_EQ(shot.width(), static_cast<int>(prof.widthPt * prof.pixelScale)) << p;
+
+        group.remove();
+        view.remove();
+        group = motor::display::newGroup();
+        M::fondoBarraMenu("", group);
+        ASSERT_TRUE(motor::render::saveScreenshot(dir + "/home_" + p + ".png")) << p;
     }
 }
 
