@@ -49,6 +49,8 @@ bool Insertar_Valores_Login(const std::string& correo, const std::string& clave)
     if (!apertura) return false;
     olvidarClaves(op);
     if (!reemplazarFila(op, LOGIN, {correo, ""})) return false;
+    // A secret left for this e-mail by an earlier store (a replaced file) must not come back.
+    if (!correo.empty()) motor::secure::remove(correo);
     if (!correo.empty() && !clave.empty()) motor::secure::set(correo, clave);
     return true;
 }
