@@ -1,0 +1,7 @@
+#include "Pantallas/Persona/fichaInicioLogin.h"
+
+#include "pantalla_provisional.h"
+
+namespace fichaInicioLogin {
+void fichaLogin() { pantalla_provisional::main("Iniciar sesión"); }
+}  // namespace fichaInicioLogin

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "Vista/icono_carga.h"
+#include "busqueda_parametros.h"
+#include "filesqlite.h"
+#include "fontsize.h"
+#include "menu_trab_campos.h"
+#include "menu_trab_prin.h"
+#include "motor/codec/base64.h"
+#include "motor/device/system.h"
+#include "motor/files/paths.h"
+#include "motor/native/alert.h"
+#include "motor/net/fake_transport.h"
+#include "motor/secure/secure_store.h"
+#include "motor/time/clock.h"
+#include "pantalla_provisional.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/environment.h"
+
+using motor::clock::advance;
+using motor::net::FakeAnswer;
+
+namespace {
+
+class Splash : public obrix_test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        motor::files::setDataRoot(obrix_test::freshDir(std::string("splash-") +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        motor::secure::useMemoryBackend();
+        motor::device::setRecording(true);
+        fijarFontsize();
+        menu_trab::salida = 0;
+        menu_trab_prin::pantalla.clear();
+        fake.answer("ParametrosGenerales/ParametrosYAreas", FakeAnswer::json("{}"));
+        fake.answer("Version/ValidarVersion", FakeAnswer::json(R"({"VERSION":51})"));
+    }
+    void TearDown() override {
+        while (!motor::native::pendingAlerts().empty()) motor::native::cancelAlert(motor::native::pendingAlerts()[0].id);
+        motor::device::clearRecording();
+        EngineTest::TearDown();
+    }
+    bool enInicioDeSesion() { return pantalla_provisional::visible() && pantalla_provisional::nombreActual() == "Iniciar sesión"; }
+    bool enInicio() { return menu_trab_prin::pantalla == "menu_trab_prin"; }
+    motor::net::FakeTransport fake;
+};
+
+TEST_F(Splash, VersionAboveOursBlocksWithTheUpdatePrompt) {
+    for (const char* version : {R"({"VERSION":52})", R"({"VERSION":"52"})"}) {
+        fake.answer("Version/ValidarVersion", FakeAnswer::json(version));
+        filesqlite::Insertar_Valores_Login("ana@obrix.co", "clave123");
+        fake.clearRecord();
+        busqueda_parametros::buscar_sesiones();
+        advance(5000);
+        auto alerts = motor::native::pendingAlerts();
+        ASSERT_EQ(alerts.size(), 1u) << version;
+        EXPECT_EQ(alerts[0].message, "Tu aplicación no se encuentra actualizada, por favor actualízala.");
+        EXPECT_TRUE(fake.requestsTo("Login/IniciarSesion").empty());
+        EXPECT_EQ(fake.requestsTo("ParametrosGenerales/ParametrosYAreas").size(), 1u);  // asked again on the reply
+        motor::native::pressAlertButton("Actualizar");
+        EXPECT_EQ(motor::device::openedURLs().size(), 1u);
+        EXPECT_EQ(motor::native::pendingAlerts().size(), 1u);  // still blocked
+        EXPECT_FALSE(enInicio());
+        EXPECT_FALSE(enInicioDeSesion());
+        motor::native::cancelAlert(motor::native::pendingAlerts()[0].id);
+        motor::device::clearRecording();
+    }
+}
+
+TEST_F(Splash, WithoutACompleteKeptLoginTheSignInScreenComesAfterASecond) {
+    struct Case {
+        const char* correo;
+        const char* clave;
+    };
+    for (const auto c : {Case{nullptr, nullptr}, Case{"ana@obrix.co", ""}}) {
+        startEngine("phone");
+        filesqlite::Eliminar_login();
+        if (c.correo) filesqlite::Insertar_Valores_Login(c.correo, c.clave);
+        fake.clearRecord();
+        busqueda_parametros::buscar_sesiones();
+        advance(0);
+        advance(999);
+        EXPECT_FALSE(enInicioDeSesion());
+        advance(1);
+        EXPECT_TRUE(enInicioDeSesion());
+        EXPECT_EQ(menu_trab::salida, 1);
+        EXPECT_TRUE(fake.requestsTo("Login/IniciarSesion").empty());
+    }
+}
+
+TEST_F(Splash, RefusedKeptLoginGoesAtOnceWithItsSecret) {
+    filesqlite::Insertar_Valores_Login("ana@obrix.co", "vieja");
+    fake.answer("Login/IniciarSesion", FakeAnswer::json(R"({"code":"0"})"));
+    busqueda_parametros::buscar_sesiones();
+    advance(0);
+    EXPECT_TRUE(enInicioDeSesion());
+    EXPECT_EQ(menu_trab::salida, 1);
+    EXPECT_TRUE(filesqlite::Ver_Datos_Login().empty());
+    EXPECT_FALSE(motor::secure::get("ana@obrix.co").has_value());
+    const auto& sent = fake.requestsTo("Login/IniciarSesion").at(0);
+    EXPECT_EQ(sent.field("CorreoElect"), motor::codec::base64Encode("ana@obrix.co"));
+    EXPECT_EQ(sent.field("Clave"), motor::codec::base64Encode("vieja"));
+    EXPECT_EQ(sent.field("tipo_rol"), motor::codec::base64Encode("2"));
+}
+
+TEST_F(Splash, AcceptedKeptLoginOpensTheHomeTwoSecondsLater) {
+    filesqlite::Insertar_Valores_Login("ana@obrix.co", "clave123");
+    fake.answer("Login/IniciarSesion", FakeAnswer::json(R"({"code":1,"codigo_persona":1001})"));
+    busqueda_parametros::buscar_sesiones();
+    advance(0);
+    EXPECT_FALSE(icono::cargaVisible());
+    advance(1999);
+    EXPECT_FALSE(enInicio());
+    advance(1);
+    EXPECT_TRUE(enInicio());
+    EXPECT_EQ(busqueda_parametros::returncodigo_persona(), "1001");
+    EXPECT_EQ(menu_trab::salida, 0);
+}
+
+TEST_F(Splash, FailedSignInRequestKeepsTheLoginAndOpensSignInAfterASecond) {
+    filesqlite::Insertar_Valores_Login("ana@obrix.co", "clave123");
+    for (auto answer : {FakeAnswer::transportError(), FakeAnswer::text("<html>")}) {
+        fake.answerOnce("Login/IniciarSesion", answer);
+        busqueda_parametros::buscar_sesiones();
+        advance(999);
+        EXPECT_FALSE(enInicioDeSesion());
+        advance(1);
+        EXPECT_TRUE(enInicioDeSesion());
+        EXPECT_EQ(filesqlite::Ver_Datos_Login().size(), 1u);
+        startEngine("phone");
+    }
+}
+
+TEST_F(Splash, OfflineStartShowsTheAlertAndTheSignInScreenAfterTwoSeconds) {
+    fake.setReachable(false);
+    busqueda_parametros::buscar_sesiones();
+    advance(1999);
+    EXPECT_TRUE(motor::native::pendingAlerts().empty());
+    advance(1);
+    ASSERT_EQ(motor::native::pendingAlerts().size(), 1u);
+    EXPECT_EQ(motor::native::pendingAlerts()[0].message, "No se ha podido completar la acción, revisa tu conexión a internet");
+    EXPECT_TRUE(enInicioDeSesion());
+    EXPECT_TRUE(fake.requests().empty());
+}
+
+}  // namespace
