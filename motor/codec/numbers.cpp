@@ -57,8 +57,11 @@ std::string numberText(double value) {
 
     std::string out = negative ? "-" : "";
     if (exponent >= 16 || exponent < -6) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        out += digits.front();
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         char e[8];
         const int ae = std::abs(exponent);
         out += "e";
@@ -71,12 +74,18 @@ std::string numberText(double value) {
     if (exponent >= 0) {
         const auto intLen = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= intLen) {
-            out += digits + std::string(intLen - digits.size(), '0');
+            out += digits;
+            out.append(intLen - digits.size(), '0');
         } else {
-            out += digits.substr(0, intLen) + "." + digits.substr(intLen);
+            out.append(digits, 0, intLen);
+            out += '.';
+            out.append(digits, intLen);
         }
     } else {
-        out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "0." + std::string.
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "motor/core/containment.h"
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
 #include "motor/render/renderer.h"
@@ -82,7 +83,7 @@ void frameTick() {
     auto& e = engine();
     stepTransitions(now());
     auto hooks = e.frameHooks;
-    for (auto& [id, fn] : hooks) fn();
+    for (auto& [id, fn] : hooks) protectedCall("frame", fn);
     if (e.dirty) {
         e.dirty = false;
         if (e.view && e.view->isVisible()) e.view->update();
