@@ -58,11 +58,13 @@ void prepareEnvironment() {
     }
 }
 
-void StartupToFirstFrame(benchmark::State& state) {
+// profile: "phone" paints 780 x 1688 pixels (two a point), "tablet" 768 x 1024 like the floor.
+void StartupToFirstFrame(benchmark::State& state, const char* profile) {
     prepareEnvironment();
     const std::string data = "/tmp/obrix-startup-bench-data";
-    const std::vector<std::string> app = {kApp, "--first-frame", "--data", data};
-    const std::vector<std::string> screenshot = {kApp, "--screenshot", data + "/first.png", "--data", data};
+    const std::vector<std::string> app = {kApp, "--first-frame", "--profile", profile, "--data", data};
+    const std::vector<std::string> screenshot = {kApp, "--screenshot", data + "/first.png", "--profile", profile,
+                                                 "--data", data};
     const std::vector<std::string> floor = {kFloor};
     const int rounds = static_cast<int>(state.range(0));
     // Warm the page cache and the font cache before anything counts.
@@ -91,7 +93,8 @@ void StartupToFirstFrame(benchmark::State& state) {
     state.counters["ratio"] = am / fm;
     state.counters["screenshot_median_ms"] = median(shotMs);
 }
-BENCHMARK(StartupToFirstFrame)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupToFirstFrame, phone, "phone")->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupToFirstFrame, tablet, "tablet")->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

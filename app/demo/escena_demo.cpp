@@ -174,34 +174,28 @@ void pesosDeLetra(Object g, const Marco& m, double arriba) {
     }
 }
 
-// The picture of the screen, when the app's images are there; shapes stand in for it otherwise.
-void imagen(Object g, const Marco& m, double arriba) {
+// A small landscape of shapes in a clipping frame: polygons, a circle and the clip at work.
+void paisaje(Object g, const Marco& m, double arriba) {
     const double u = m.unidad;
     const double ancho = 0.44 * m.ancho;
     const double alto = 2.3 * u;
-    Object marcoImagen = display::newGroup(g);
-    marcoImagen.setId("imagen-demo");
-    marcoImagen.setPosition(m.izquierda + m.ancho - 0.5 * u - ancho, arriba);
-    marcoImagen.setClip(ancho, alto);
+    Object marcoPaisaje = display::newGroup(g);
+    marcoPaisaje.setId("paisaje-demo");
+    marcoPaisaje.setPosition(m.izquierda + m.ancho - 0.5 * u - ancho, arriba);
+    marcoPaisaje.setClip(ancho, alto);
 
-    const char* nombre = "Imagenes/FondoTurnos.png";
-    if (existe(nombre)) {
-        // Fitted whole inside the frame, proportions kept.
-        const auto tamano = display::imageSize(nombre);
-        const double escala = std::min(ancho / tamano->width, alto / tamano->height);
-        Object img = display::newImageRect(marcoImagen, nombre, motor::Directory::Resource, tamano->width * escala,
-                                           tamano->height * escala);
-        img.setPosition(ancho / 2, alto / 2);
-        return;
-    }
-    Object cielo = display::newRect(marcoImagen, ancho / 2, alto / 2, ancho, alto);
+    Object cielo = display::newRoundedRect(marcoPaisaje, ancho / 2, alto / 2, ancho, alto, 0.25 * u);
     cielo.setFill(kTealClaro);
-    Object sol = display::newCircle(marcoImagen, ancho * 0.75, alto * 0.3, 0.35 * u);
+    Object sol = display::newCircle(marcoPaisaje, ancho * 0.75, alto * 0.3, 0.35 * u);
     sol.setFill(kNaranja);
-    Object montana = display::newPolygon(marcoImagen, 0, alto,
-                                         {{0, 0}, {ancho * 0.35, -alto * 0.7}, {ancho * 0.6, -alto * 0.25},
-                                          {ancho * 0.8, -alto * 0.5}, {ancho, 0}});
-    montana.setFill(kTeal);
+    Object lejos = display::newPolygon(marcoPaisaje, 0, alto,
+                                       {{0, 0}, {ancho * 0.2, -alto * 0.45}, {ancho * 0.45, -alto * 0.2},
+                                        {ancho * 0.75, -alto * 0.6}, {ancho * 1.1, 0}});
+    lejos.setFill(Color::rgb255(0x8F, 0xD3, 0xCA));
+    Object cerca = display::newPolygon(marcoPaisaje, 0, alto,
+                                       {{-ancho * 0.1, 0}, {ancho * 0.35, -alto * 0.55}, {ancho * 0.6, -alto * 0.25},
+                                        {ancho * 0.8, -alto * 0.4}, {ancho * 1.1, 0}});
+    cerca.setFill(kTeal);
 }
 
 // Two rows of the coming shifts, drawn where the screen is tall enough for them.
@@ -210,20 +204,21 @@ void proximosTurnos(Object g, const Marco& m, double arriba) {
     const double x = m.izquierda + 0.5 * u;
     textoIzquierda(g, "Próximos turnos", "Ubuntu-M", 0.42 * u, kTextoOscuro, x, arriba + 0.3 * u);
     const struct {
-        const char* imagen;
         const char* iniciales;
         const char* rol;
         const char* cuando;
         const char* pago;
-    } filas[] = {{"Imagenes/avatar_Cafe.png", "CC", "Barista - Café Central", "Mañana, 6:00 a. m.", "$70,000"},
-                 {"Imagenes/avatar_Hotel.png", "HP", "Aseo - Hotel del Parque", "Viernes, 2:00 p. m.", "$64,500"}};
+    } filas[] = {{"CC", "Barista - Café Central", "Mañana, 6:00 a. m.", "$70,000"},
+                 {"HP", "Aseo - Hotel del Parque", "Viernes, 2:00 p. m.", "$64,500"}};
     double y = arriba + 1.25 * u;
     for (const auto& f : filas) {
         Object fila = display::newRoundedRect(g, m.centroX, y, m.ancho - u, 1.1 * u, 0.2 * u);
         fila.setFill(kBlanco);
         fila.setStroke(kBorde);
         fila.setStrokeWidth(1);
-        avatar(g, f.imagen, x + 0.55 * u, y, 0.36 * u, f.iniciales);
+        Object inicial = display::newCircle(g, x + 0.55 * u, y, 0.36 * u);
+        inicial.setFill(kTeal);
+        texto(g, f.iniciales, "Ubuntu-B", 0.26 * u, kBlanco, x + 0.55 * u, y);
         textoIzquierda(g, f.rol, "Ubuntu-R", 0.34 * u, kTextoOscuro, x + 1.1 * u, y - 0.2 * u);
         textoIzquierda(g, f.cuando, "Ubuntu-L", 0.3 * u, kTextoGris, x + 1.1 * u, y + 0.22 * u);
         textoDerecha(g, f.pago, "Ubuntu-M", 0.36 * u, kTeal, m.izquierda + m.ancho - 0.8 * u, y);
@@ -292,7 +287,7 @@ Object construir() {
     tarjetaTurno(g, m, y);
     y += 3.3 * u + 0.45 * u;
     pesosDeLetra(g, m, y);
-    imagen(g, m, y);
+    paisaje(g, m, y);
     y += 2.3 * u + 0.6 * u;
     puntosDeEstado(g, m, y);
     y += 0.7 * u;

@@ -1,8 +1,9 @@
 #pragma once
 // The engine's sample screen, shown by the app binary until the real start-up takes over: a
-// title bar, texts in the four Ubuntu weights, a shift card, status dots, a star row, a picture
-// (or shapes standing in for it) and a button whose taps are counted in a text, so a person or
-// the automation driver can see the engine answer.
+// title bar, texts in the four Ubuntu weights, a shift card with the business's picture (initials
+// in a circle when the app's images are missing), a star row, a landscape of shapes in a clipping
+// frame, status dots and a button whose taps are counted in a text, so a person or the automation
+// driver can see the engine answer. One picture only: each decoded image costs start-up time.
 #include <string>
 
 #include "motor/scene/object.h"
