@@ -15,7 +15,7 @@ std::string comma_value(const std::string& valor) {
         // Each pass puts one comma before the last three digits of the leading run, so the
         // run shrinks by three and the next comma lands further left.
         if (end - start < 4) break;
-        s.insert(end - 3, ",");
+        s.insert(s.begin() + static_cast<std::ptrdiff_t>(end - 3), ',');
     }
     return s;
 }
