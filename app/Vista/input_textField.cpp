@@ -75,15 +75,14 @@ struct Campo : std::enable_shared_from_this<Campo> {
         editando = false;
         bloqueo.remove();
         nativo.setVisible(false);
+        inicialEnClaro.clear();  // from now on the value text shows what the field holds
         if (texto.empty()) {
             textoValor.setText("");
             textoPlaceholder.setText(mostradoAlConstruir);
             textoPlaceholder.setAlpha(1);
-            inicialEnClaro.clear();
         } else {
             textoValor.setText(mostrar(texto));
             textoPlaceholder.setAlpha(0);
-            inicialEnClaro.clear();
         }
         textoValor.setVisible(true);
     }
