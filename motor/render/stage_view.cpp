@@ -113,6 +113,10 @@ void showWindow() {
 namespace render {
 
 std::vector<unsigned char> screenshotPng() {
+    // Native views follow their groups on frame hooks: bring them up to date so the picture is
+    // what the next frame would show.
+    auto hooks = detail::engine().frameHooks;
+    for (auto& [id, fn] : hooks) protectedCall("frame", fn);
     const double ps = screen::profile().pixelScale;
     QImage img = detail::renderScene(ps);
     // Native views and alerts are child widgets of the view: paint them over the scene, in order.
