@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/icono_carga.h"
 #include "busqueda_parametros.h"
 #include "filesqlite.h"
@@ -13,7 +14,6 @@
 #include "motor/net/fake_transport.h"
 #include "motor/secure/secure_store.h"
 #include "motor/time/clock.h"
-#include "pantalla_provisional.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/environment.h"
 
@@ -41,7 +41,7 @@ protected:
         motor::device::clearRecording();
         EngineTest::TearDown();
     }
-    bool enInicioDeSesion() { return pantalla_provisional::visible() && pantalla_provisional::nombreActual() == "Iniciar sesión"; }
+    bool enInicioDeSesion() { return fichaInicioLogin::loginVisible(); }
     bool enInicio() { return menu_trab_prin::pantalla == "menu_trab_prin"; }
     motor::net::FakeTransport fake;
 };

@@ -1,0 +1,121 @@
+// The sign-in screen: the e-mail and password fields, the recovery and sign-up links, and the
+// sign-in that keeps the login for the silent sign-in of later starts and opens the home.
+#include <string>
+
+#include "Pantallas/Persona/fichaInicioLogin.h"
+#include "PeticionServidor.h"
+#include "Vista/button.h"
+#include "Vista/icono.h"
+#include "Vista/input.h"
+#include "Vista/txt.h"
+#include "Vista/valoresFormulario.h"
+#include "filesqlite.h"
+#include "fontsize.h"
+#include "limites.h"
+#include "menu_trab_campos.h"
+#include "menu_trab_prin.h"
+#include "motor/device/system.h"
+#include "motor/scene/display.h"
+#include "motor/stage/screen.h"
+#include "pantalla_provisional.h"
+#include "propiedades.h"
+
+namespace fichaInicioLogin {
+namespace {
+
+motor::Object grupoLogin;
+// Tells a reply which drawing of the screen sent it: a reply for an older drawing leaves no screen.
+unsigned generacion = 0;
+
+constexpr const char* kRolTrabajador = "2";
+constexpr const char* kFuncionalidad = "1";
+
+// The recovery and the explainer are not in the app yet: their stand-ins return here.
+void abrirRecuperacion() { pantalla_provisional::main("Recupera tu contraseña", fichaLogin); }
+void abrirExplicacion() { pantalla_provisional::main("Registro", fichaLogin); }
+
+void networkListener(unsigned enviadaPor, const std::string& correo, const std::string& clave,
+                     const PeticionServidor::Respuesta& r) {
+    // The convention already took the overlay down and showed the alert or the refusal; on every
+    // failure the worker stays with what they typed.
+    if (!r.exito()) return;
+    const std::string codigo = PeticionServidor::texto(r.datos, "codigo_persona");
+    ::codigo_persona = codigo;
+    // The cached record may be another worker's: the home must take the new one from the server.
+    filesqlite::Eliminar_Datos_persona();
+    filesqlite::Insertar_Valores_Login(correo, clave);
+    menu_trab::salida = 1;
+    menu_trab_prin::codigo_persona = codigo;
+    if (enviadaPor != generacion || !grupoLogin.alive()) return;
+    controlBotones::ejecutarNavegacion(grupoLogin, menu_trab_prin::main);
+}
+
+bool iniciarSesion(const motor::TouchEvent& e) {
+    if (e.phase != motor::Phase::Ended) return true;
+    // As typed: not trimmed, case kept (an e-mail of blanks is not empty).
+    const std::string correo = valoresFormulario::texto("email_input");
+    const std::string clave = valoresFormulario::texto("password_input");
+    if (correo.empty()) {
+        icono::notificacion("El campo de E-mail se encuentra vacío.");
+        return true;
+    }
+    if (clave.empty()) {
+        icono::notificacion("El campo de la contraseña se encuentra vacío.");
+        return true;
+    }
+    PeticionServidor::Peticion p;
+    p.ruta = "Login/ConsultarLoginVidizuv";
+    p.estilo = PeticionServidor::Estilo::ErrorMessage;
+    p.campos = {{"user", correo},
+                {"password", clave},
+                {"tipo_rol", kRolTrabajador},
+                {"funcionalidad", kFuncionalidad},
+                {"codigoDispositivo", motor::device::deviceId()}};
+    p.sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido enviar los datos");
+    p.falloTransporte =
+        PeticionServidor::Aviso::conFrase("no se ha podido verificar la información, intentalo nuevamente.");
+    PeticionServidor::enviar(p, [enviadaPor = generacion, correo, clave](const PeticionServidor::Respuesta& r) {
+        networkListener(enviadaPor, correo, clave, r);
+    });
+    return true;
+}
+
+}  // namespace
+
+void fichaLogin() {
+    grupoLogin.remove();
+    ++generacion;
+    grupoLogin = motor::display::newGroup();
+    motor::Object g = grupoLogin;
+    const double f = fontsize;
+    const double S = motor::screen::safeWidth();
+    const double W = motor::screen::visibleWidth();
+    const double cx = propiedades::centerX;
+    const double cy = propiedades::centerY;
+    fondoComun(g);
+
+    valoresFormulario::set("email_input", std::string());
+    input::textField(g, cx, cy - 0.2 * f, "email", "E-mail ", std::nullopt, "email_input", std::nullopt, false, 0.82 * W);
+    valoresFormulario::set("password_input", std::string());
+    input::textField(g, cx, cy + 1.6 * f, "password", "Contraseña", std::nullopt, "password_input", std::nullopt, true,
+                     0.82 * W);
+
+    motor::Object olvido = txt::texto("¿Olvidaste tu contraseña?", limites::right() - f, cy + 3 * f, 0.85 * S,
+                                      std::nullopt, "right", 1, "R", "verde", g);
+    button::botonInvisible(redireccionLogin(g, abrirRecuperacion), limites::right() - 3 * f, olvido.y(),
+                           0.6 * olvido.width(), 1.3 * olvido.height(), g, "olvido_clave");
+
+    motor::Object sinCuenta = txt::texto("¿No tienes una cuenta?", cx - 1.2 * f, limites::bottom() - 3 * f, 0.85 * S,
+                                         std::nullopt, "center", 2, "R", "grisOscuro", g);
+    txt::texto("Regístrate", sinCuenta.x() + 0.52 * sinCuenta.width(), sinCuenta.y(), 0.85 * S, std::nullopt, "right",
+               2, "R", "verde", g);
+    button::botonInvisible(redireccionLogin(g, abrirExplicacion), sinCuenta.x() + f, sinCuenta.y(),
+                           0.8 * sinCuenta.width(), 1.3 * sinCuenta.height(), g, "registrate");
+
+    button::BtnTexto(cx, sinCuenta.y() + sinCuenta.height() / 2 + 2 * f, g, "btn_no_negocio", iniciarSesion,
+                     "Iniciar sesión", 0.85 * S, "verde");
+}
+
+bool loginVisible() { return grupoLogin.alive(); }
+
+}  // namespace fichaInicioLogin
