@@ -213,6 +213,7 @@ void abrir_menu() {
 
     m.logo = motor::display::newImage(m.raiz, "Imagenes/logo_obrix2.png");
     if (!m.logo.isNull()) {
+        m.logo.setId("menu_logo");
         m.logo.setScale(0.75);
         m.logo.setPosition(limites::left() + 235, limites::top() + 100);
         m.logo.addTapListener(inicio);
