@@ -1,4 +1,9 @@
-// The map's automation verbs: mapTap, mapState and geocoder (docs/automation.md lists the shapes).
+// The map's automation verbs. A "map" field names a map by id (absent: the newest).
+//   mapTap   {latitude, longitude}      a finger's tap there -> {x, y}
+//   mapState {}                         -> {id, mapType, region, zoomEnabled, scrollEnabled, markers, location}
+//   geocoder {fake?, answer?, request?} switches the scripted geocoder, answers a waiting request
+//            (or queues the answer for the next one) -> {fake, pending: [{request, latitude, longitude}]}
+//   An answer is {street, streetDetail, city, cityDetail, regionDetail} (texts or null) or {error: true}.
 #include "motor/automation/command_fields.h"
 #include "motor/automation/driver.h"
 #include "motor/map/automation.h"
@@ -69,8 +74,6 @@ Address addressOf(const Json& a) {
     return out;
 }
 
-// {"fake": bool} switches; {"answer": {...}} answers the request "request" (an id) or, without one,
-// queues the answer for the next request; the answer lists what is still waiting.
 Json geocoderVerb(const Json& c) {
     if (c.contains("fake")) automation::useFakeGeocoder(fields::flag(c, "fake", false));
     if (c.contains("answer")) {

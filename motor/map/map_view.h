@@ -12,7 +12,7 @@
 // Touches: the map takes every touch inside its rectangle. A touch that travels less than
 // kTapTravel units is a tap: the tap listeners get the coordinate under the finger on release.
 // A longer one pans the map (unless scrolling is off). With zoom on, a double tap zooms in on its
-// point and, with multitouch on, two fingers pinch between zoom levels.
+// point (both of its taps report) and, with multitouch on, two fingers pinch between zoom levels.
 //
 // Tiles come through the engine's transport into a memory cache shared by every map; a missing
 // tile shows a lower zoom's tile stretched, or the land colour, until it arrives.

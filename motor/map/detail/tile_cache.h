@@ -18,7 +18,7 @@ struct TileId {
 
 class TileCache {
 public:
-    static constexpr int kCapacity = 128;
+    static constexpr int kCapacity = 64;  // about 16 MB of decoded tiles
     static constexpr int kMaxInFlight = 8;
     static constexpr double kRetryMs = 10000;
     static constexpr std::size_t kMaxTileBytes = 2 * 1024 * 1024;

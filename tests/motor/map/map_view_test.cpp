@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "motor/automation/driver.h"
 #include "motor/core/containment.h"
 #include "motor/location/location.h"
 #include "motor/log/log.h"
@@ -491,6 +492,49 @@ TEST_F(MapViewTest, AutomationTapsAtACoordinateOnlyWhereTheMapShows) {
     const auto region = map::automation::region("mapa");
     ASSERT_TRUE(region);
     EXPECT_EQ(region->zoom, 16);
+}
+
+TEST_F(MapViewTest, AutomationVerbsTapReadAndScriptTheGeocoder) {
+    namespace automation = motor::automation;
+    map::MapView m = centredMap(16);
+    m.setId("mapa");
+    m.addMarker(kLat, kLon, "Imagenes/IconoMarcador.png");
+    std::vector<map::MapTap> taps;
+    m.addMapTapListener([&](const map::MapTap& t) { taps.push_back(t); });
+
+    auto tap = automation::execute({{"cmd", "mapTap"}, {"map", "mapa"}, {"latitude", 4.602414766}, {"longitude", -74.078180128}});
+    EXPECT_EQ(tap["ok"], true) << tap.dump();
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_NEAR(tap["x"].get<double>(), kCx + 150, 1e-4);
+    EXPECT_EQ(automation::execute({{"cmd", "mapTap"}, {"latitude", 40.0}, {"longitude", 3.0}})["ok"], false);
+
+    const auto state = automation::execute({{"cmd", "mapState"}});
+    EXPECT_EQ(state["id"], "mapa");
+    EXPECT_EQ(state["region"]["zoom"], 16);
+    ASSERT_EQ(state["markers"].size(), 1u);
+    EXPECT_EQ(state["markers"][0]["image"], "Imagenes/IconoMarcador.png");
+    EXPECT_NEAR(state["markers"][0]["x"].get<double>(), kCx, 1e-6);
+    EXPECT_TRUE(state["location"].is_null());
+
+    auto geo = automation::execute({{"cmd", "geocoder"}, {"fake", true}});
+    EXPECT_EQ(geo["fake"], true);
+    std::optional<map::Address> got;
+    m.nearestAddress(4.6, -74.1, [&](const map::Address& a) { got = a; });
+    geo = automation::execute({{"cmd", "geocoder"}});
+    ASSERT_EQ(geo["pending"].size(), 1u);
+    const int request = geo["pending"][0]["request"];
+    geo = automation::execute({{"cmd", "geocoder"},
+                               {"request", request},
+                               {"answer", {{"city", "Bogotá"}, {"street", nullptr}, {"cityDetail", "Chapinero"}}}});
+    EXPECT_EQ(geo["ok"], true) << geo.dump();
+    EXPECT_TRUE(geo["pending"].empty());
+    motor::clock::advance(0);
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->isError);
+    EXPECT_EQ(got->city, "Bogotá");
+    EXPECT_EQ(got->cityDetail, "Chapinero");
+    EXPECT_FALSE(got->street);
+    EXPECT_EQ(automation::execute({{"cmd", "geocoder"}, {"request", request}, {"answer", {{"error", true}}}})["ok"], false);
 }
 
 }  // namespace
