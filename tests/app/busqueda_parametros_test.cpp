@@ -98,7 +98,7 @@ TEST_F(Splash, RefusedKeptLoginGoesAtOnceWithItsSecret) {
     EXPECT_EQ(menu_trab::salida, 1);
     EXPECT_TRUE(filesqlite::Ver_Datos_Login().empty());
     EXPECT_FALSE(motor::secure::get("ana@obrix.co").has_value());
-    const auto& sent = fake.requestsTo("Login/IniciarSesion").at(0);
+    const auto sent = fake.requestsTo("Login/IniciarSesion").at(0);
     EXPECT_EQ(sent.field("CorreoElect"), motor::codec::base64Encode("ana@obrix.co"));
     EXPECT_EQ(sent.field("Clave"), motor::codec::base64Encode("vieja"));
     EXPECT_EQ(sent.field("tipo_rol"), motor::codec::base64Encode("2"));
