@@ -1,0 +1,10 @@
+#include "menu_trab_prin_contadores.h"
+
+namespace menu_trab_prin {
+
+// Hooks only, for now: the counters keep their first state and the switch does not act.
+void buscar_actividad() {}
+
+bool cambiar_estado(const motor::TouchEvent& /*event*/) { return true; }
+
+}  // namespace menu_trab_prin

@@ -1,0 +1,83 @@
+#include "menu_trab_prin_salidas.h"
+
+#include "menu_trab_prin.h"
+#include "menu_trab_prin_menu.h"
+#include "motor/core/containment.h"
+#include "motor/device/system.h"
+#include "motor/native/alert.h"
+#include "motor/settings/settings.h"
+#include "pantalla_provisional.h"
+
+namespace menu_trab_prin {
+namespace {
+
+bool soltado(const motor::TouchEvent& e) { return e.phase == motor::Phase::Ended; }
+
+// A screen that is not in the app yet, reached from the home.
+void provisional(const std::string& marca, const std::string& nombre) {
+    salirDelInicio(marca, [nombre] { pantalla_provisional::main(nombre, volverAlInicio); });
+}
+
+void abrirFuera(const std::string& enlace) {
+    if (motor::device::canOpenURL(enlace)) motor::device::openURL(enlace);
+}
+
+}  // namespace
+
+void salirDelInicio(const std::string& marca, const std::function<void()>& abrir) {
+    pantalla = marca;
+    destroyInterface();
+    motor::protectedCall("navigation", abrir);
+}
+
+void volverAlInicio() { main(); }
+
+void abrirEditorIdentidad() { provisional("actualizar_datos", "Información identidad"); }
+void abrirEditorUbicaciones() { provisional("actualizar_ubicacion", "Ubicaciones"); }
+void abrirDetalleTurno(const std::string& /*codigoServicio*/, const std::string& /*codigoArea*/) {
+    provisional("fichaDetalleTurno", "Detalle de turno");
+}
+
+bool ver_ofertas(const motor::TouchEvent& e) {
+    if (soltado(e)) motor::native::showAlert("", "En construcción", {"OK"});
+    return true;
+}
+
+bool ver_horarios(const motor::TouchEvent& e) {
+    if (soltado(e)) provisional("horarios", "Horarios");
+    return true;
+}
+
+bool handleButtonEvent(const motor::TouchEvent& e) {
+    if (soltado(e)) provisional("turnos", "Turnos");
+    return true;
+}
+
+bool ver_notificaciones(const motor::TouchEvent& e) {
+    if (soltado(e)) provisional("notificaciones", "Notificaciones");
+    return true;
+}
+
+bool ingresar_perfil(const motor::TouchEvent& e) {
+    if (soltado(e)) provisional("contacto", "Perfil");
+    return true;
+}
+
+bool configurar_precio_perfil(const motor::TouchEvent& e) { return ingresar_perfil(e); }
+
+bool ir_historial(const motor::TouchEvent& e) {
+    if (soltado(e)) provisional("historial", "Historial");
+    return true;
+}
+
+bool agendar_nuevamente_entrevista(const motor::TouchEvent& e) {
+    if (soltado(e) && e.target().id() == "Entrevista" && !menuLateralAbierto()) abrirEntrevista();
+    return true;
+}
+
+bool irAcontacto(const motor::TouchEvent& e) {
+    if (soltado(e)) abrirFuera(motor::settings::get("chat.support"));
+    return true;
+}
+
+}  // namespace menu_trab_prin
