@@ -72,6 +72,14 @@ bool brokeInTransit(QNetworkReply* reply, int status) {
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+// A body shorter than its announced length broke in transit, whatever Qt says about it (a peer
+// that closes the connection early is sometimes reported as a clean end).
+bool cutShort(QNetworkReply* reply, qint64 received) {
+    if (!reply->rawHeader("Content-Encoding").isEmpty()) return false;  // length is of the coded body
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() && received < announced.toLongLong();
+}
+
 void runLater(std::function<void()> fn) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
 }
@@ -103,6 +111,7 @@ public:
             bool begun = false;
             bool stopped = false;
             bool ended = false;
+            qint64 received = 0;
             void begin() {
                 if (begun) return;
                 begun = true;
@@ -115,6 +124,7 @@ public:
             if (state->stopped || !reply->isOpen()) return;
             const QByteArray chunk = reply->readAll();
             if (chunk.isEmpty()) return;
+            state->received += chunk.size();
             if (!state->sink.data(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())))) {
                 state->stopped = true;
                 reply->abort();
@@ -134,7 +144,7 @@ public:
             drain();
             state->ended = true;
             const int status = statusOf(reply);
-            const bool isError = state->stopped || brokeInTransit(reply, status);
+            const bool isError = state->stopped || brokeInTransit(reply, status) || cutShort(reply, state->received);
             reply->deleteLater();
             state->sink.ended(isError, isError ? 0 : status);
         });

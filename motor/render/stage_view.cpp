@@ -132,7 +132,7 @@ std::vector<unsigned char> screenshotPng() {
     QByteArray bytes;
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG", 1);
+    img.save(&buf, "PNG");
     return {bytes.begin(), bytes.end()};
 }
 
