@@ -19,6 +19,7 @@
 #include "limites.h"
 #include "menu_trab.h"
 #include "menu_trab_prin.h"
+#include "menu_trab_prin_controles.h"
 #include "motor/automation/driver.h"
 #include "motor/device/system.h"
 #include "motor/files/paths.h"
@@ -442,22 +443,34 @@ TEST_F(MenuGuionado, ScreenshotsOfTheOpenMenu) {
     }
 }
 
-// Against the real demo back end: the record is kept, the welcome screen opens, and the next
-// start finds no login and shows the sign-in screen instead of the home.
-TEST_F(Menu, SignOutAgainstTheDemoBackEndEndsTheKeptSignIn) {
+// Against the real demo back end and the real home: the record is kept, the home goes and the
+// welcome screen opens, and the next start finds no login and shows the sign-in screen.
+TEST_F(Menu, SignOutFromTheHomeAgainstTheDemoBackEndEndsTheKeptSignIn) {
     obrix_test::DemoBackend backend;
     filesqlite::Insertar_Valores_Login(kCorreo, "Valentina2024");
-    abrir();
+    menu_trab::salida = 1;
+    menu_trab_prin::codigo_persona = "101";
+    menu_trab_prin::main();
+    // The menu button is enabled once the worker's record is drawn.
+    ASSERT_TRUE(obrix_test::waitFor([] { return menu_trab_prin::controles().btn_menu.enabled(); }));
+    EXPECT_EQ(menu_trab_prin::codigo_rol_persona, "201");
+    tocar("btn_puntos");
+    advance(600);
+    ASSERT_TRUE(menu_trab::isOpen);
     tocar("btn_cerrarsesion");
     ASSERT_TRUE(obrix_test::waitFor([] { return fichaInicioLogin::inicioVisible(); }));
-    EXPECT_TRUE(alertas().empty());
+    EXPECT_FALSE(menu_trab_prin::inicioDibujado());
+    EXPECT_FALSE(menu_trab::menuVisible());
+    EXPECT_TRUE(filesqlite::Ver_Datos_Persona().empty());
     std::map<std::string, std::string> campos;
     for (const auto& e : backend.server().requestLog().entries())
         if (e.route == "INSERT_SESION" && e.status == 200)
             for (const auto& f : e.fields) campos[f.name] = f.value;
     EXPECT_EQ(campos["codigo_administrador"], "201");
+    EXPECT_EQ(campos["fecha_final"], "10-3-2026");
     EXPECT_EQ(campos["hora_final"], "9:30:0");
     EXPECT_EQ(campos["zona_horario"], "GMT-5");
+    cerrarAlertas();
 
     busqueda_parametros::buscar_sesiones();
     EXPECT_TRUE(obrix_test::waitFor([] {
