@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/demo/escena_demo.h"
+#include "busqueda_parametros.h"
+#include "inicio.h"
 #include "motor/automation/first_frame.h"
 #include "motor/automation/launch_options.h"
 #include "motor/automation/stdio_session.h"
@@ -17,6 +19,21 @@
 
 namespace {
 
+// Takes a flag of the app's own out of argv; true when it was there.
+bool takeFlag(int& argc, char** argv, const std::string& flag) {
+    bool found = false;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && flag == argv[i]) {
+            found = true;
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return found;
+}
+
 int usageError(const std::string& message) {
     std::fprintf(stderr, "obrix: %s\n", message.c_str());
     return 2;
@@ -25,6 +42,8 @@ int usageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --demo shows the engine's demo scene instead of the app.
+    const bool demoScene = takeFlag(argc, argv, "--demo");
     const auto options = motor::automation::parseLaunchOptions(argc, argv);
     if (!options.errors.empty()) return usageError(options.errors.front());
     const auto refused = motor::settings::applyCommandLine(argc, argv);
@@ -49,7 +68,12 @@ int main(int argc, char** argv) {
         start.startTime = *options.startTime;
     }
     motor::start(start);
-    demo::construir();
+    if (demoScene) {
+        demo::construir();
+    } else {
+        inicio::fijarPantallaInicial(busqueda_parametros::buscar_sesiones);
+        inicio::arrancar();
+    }
 
     if (options.firstFrameOnly) return motor::automation::paintFirstFrame() ? 0 : 1;
     if (!options.screenshotPath.empty()) {

@@ -41,8 +41,9 @@ app_args=(--data "$run_dir/app-data"
 if [ -n "${DISPLAY:-}" ]; then
   build/release/app/obrix "${app_args[@]}"
 else
-  echo "no display: running under Xvfb and writing $run_dir/screenshot.png"
-  xvfb-run -a -s "-screen 0 1280x1024x24" build/release/app/obrix "${app_args[@]}" \
-    --screenshot "$run_dir/screenshot.png"
+  # No display: drive the app headless for a few seconds of real time, then take its picture.
+  echo "no display: running headless and writing $run_dir/screenshot.png"
+  printf '%s\n' '{"cmd":"wait","ms":4000}' "{\"cmd\":\"screenshot\",\"path\":\"$PWD/$run_dir/screenshot.png\"}" \
+    '{"cmd":"quit"}' | build/release/app/obrix --automation "${app_args[@]}" >"$run_dir/automation.log"
   echo "screenshot: $run_dir/screenshot.png"
 fi

@@ -26,7 +26,7 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process_.setProcessEnvironment(env);
         process_.setProgram(kBinary);
-        process_.setArguments({QStringLiteral("--automation"), QStringLiteral("--clock"), QStringLiteral("manual"),
+        process_.setArguments({QStringLiteral("--demo"), QStringLiteral("--automation"), QStringLiteral("--clock"), QStringLiteral("manual"),
                                QStringLiteral("--start"), QStringLiteral("2026-03-10T09:30"), QStringLiteral("--data"),
                                QString::fromStdString(dataDir_ + "/data")});
         process_.setProcessChannelMode(QProcess::SeparateChannels);
