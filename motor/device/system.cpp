@@ -6,6 +6,7 @@
 #include <map>
 
 #include "motor/device/install_id.h"
+#include "motor/device/test_services.h"
 #include "motor/settings/settings.h"
 #include "motor/stage/screen.h"
 
@@ -27,6 +28,9 @@ State& state() {
     static State s;
     return s;
 }
+
+// The automation driver's verbs for these services come with them.
+const bool verbsRegistered = (registerServiceVerbs(), true);
 
 // The desktop hands over only the schemes its opener handles the way a phone would.
 bool desktopCanOpen(const std::string& text) {
@@ -103,6 +107,7 @@ bool recording() { return state().recording; }
 void setCanOpenAnswer(std::optional<bool> answer) { state().canOpenAnswer = answer; }
 void setCanOpenAnswer(const std::string& url, bool answer) { state().canOpenByUrl[url] = answer; }
 const std::vector<std::string>& openedURLs() { return state().opened; }
+void clearOpenedURLs() { state().opened.clear(); }
 
 void clearRecording() {
     State& s = state();

@@ -57,6 +57,7 @@ bool recording();
 void setCanOpenAnswer(std::optional<bool> answer);
 void setCanOpenAnswer(const std::string& url, bool answer);
 const std::vector<std::string>& openedURLs();
+void clearOpenedURLs();
 // Forgets opened addresses, scripted answers and the recorded status bar, awake and analytics state.
 void clearRecording();
 

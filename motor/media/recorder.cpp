@@ -75,34 +75,32 @@ void preferGStreamer() {
 
 struct QtBackend;
 
-// Every live Qt backend, and those kept alive only to complete their file. Both are emptied while
-// the application object still exists: the capture objects must not outlive it, and must not be
-// destroyed from Qt's own clean-up of pending events.
-struct Registry {
-    std::vector<QtBackend*> live;
-    std::vector<std::shared_ptr<Recorder::Backend>> completing;
-    bool hooked = false;
-};
-Registry& registry() {
-    static Registry r;
-    return r;
-}
-void releaseAll();
-
-struct QtBackend final : Recorder::Backend {
-    explicit QtBackend(std::string p) : Backend(std::move(p)) {
-        Registry& r = registry();
-        r.live.push_back(this);
-        if (!r.hooked) {
-            qAddPostRoutine(releaseAll);
-            r.hooked = true;
-        }
-    }
-    ~QtBackend() override { std::erase(registry().live, this); }
-
+// One capture pipeline at a time, made fresh for each recording: a second recording through a
+// pipeline that already made one, or through one made beside it, sometimes never gets a sample
+// (GStreamer here). It is released while the application object still exists, never from Qt's
+// own clean-up of pending events, and never from inside one of its signals.
+struct Microphone {
     std::unique_ptr<QMediaCaptureSession> session;
     std::unique_ptr<QAudioInput> input;
     std::unique_ptr<QMediaRecorder> recorder;
+    QtBackend* owner = nullptr;  // the backend recording, or completing its file, now
+    int insideSignal = 0;        // inside one of the recorder's signals: nothing may be destroyed
+    std::vector<std::shared_ptr<Recorder::Backend>> held;  // kept alive until a later turn
+    bool hooked = false;
+};
+Microphone& microphone() {
+    static Microphone m;
+    return m;
+}
+void releaseMicrophone();
+void releasePipeline();
+
+struct QtBackend final : Recorder::Backend {
+    using Backend::Backend;
+    ~QtBackend() override {
+        if (microphone().owner == this) microphone().owner = nullptr;
+    }
+
     std::unique_ptr<QTimer> deadline;
     bool stopping = false;
 
@@ -111,23 +109,47 @@ struct QtBackend final : Recorder::Backend {
         return sound::containerFor(path) == sound::Container::Aiff ? path + ".part.wav" : path;
     }
 
-    void releaseQt() {
-        recording = false;
-        stopping = false;
-        recorder.reset();
-        input.reset();
-        session.reset();
-        deadline.reset();
+    static bool ensureMicrophone(const QAudioDevice& device) {
+        Microphone& m = microphone();
+        if (m.session) return true;
+        if (!m.hooked) {
+            qAddPostRoutine(releaseMicrophone);
+            m.hooked = true;
+        }
+        m.session = std::make_unique<QMediaCaptureSession>();
+        m.input = std::make_unique<QAudioInput>(device);
+        m.recorder = std::make_unique<QMediaRecorder>();
+        m.session->setAudioInput(m.input.get());
+        m.session->setRecorder(m.recorder.get());
+        QObject::connect(m.recorder.get(), &QMediaRecorder::errorOccurred, m.recorder.get(),
+                         [](QMediaRecorder::Error, const QString& text) {
+                             ++microphone().insideSignal;
+                             if (QtBackend* o = microphone().owner) o->failed(text.toStdString());
+                             --microphone().insideSignal;
+                         });
+        QObject::connect(m.recorder.get(), &QMediaRecorder::recorderStateChanged, m.recorder.get(),
+                         [](QMediaRecorder::RecorderState state) {
+                             ++microphone().insideSignal;
+                             QtBackend* o = microphone().owner;
+                             if (o && state == QMediaRecorder::StoppedState && o->stopping) o->complete();
+                             --microphone().insideSignal;
+                         });
+        return true;
     }
 
     bool start() override {
         if (recording) return true;
+        Microphone& m = microphone();
         if (stopping) {
             error = "the last recording is still being completed";
             return false;
         }
+        if (m.owner && m.owner != this) {
+            error = "the microphone is taken by another recording";
+            return false;
+        }
         preferGStreamer();
-        const QAudioDevice device = QMediaDevices::defaultAudioInput();
+        const QAudioDevice device = m.input ? m.input->device() : QMediaDevices::defaultAudioInput();
         if (device.isNull()) {
             error = "no microphone";
             return false;
@@ -135,27 +157,15 @@ struct QtBackend final : Recorder::Backend {
         error.clear();
         removeFile(path);
         removeFile(capturePath());
-        // Made once and reused: a new recording may start from the finished handler of the last
-        // one, which runs inside the recorder's own signal.
-        if (!session) {
-            session = std::make_unique<QMediaCaptureSession>();
-            input = std::make_unique<QAudioInput>(device);
-            recorder = std::make_unique<QMediaRecorder>();
-            session->setAudioInput(input.get());
-            session->setRecorder(recorder.get());
-            QObject::connect(recorder.get(), &QMediaRecorder::errorOccurred, recorder.get(),
-                             [this](QMediaRecorder::Error, const QString& text) { failed(text.toStdString()); });
-            QObject::connect(recorder.get(), &QMediaRecorder::recorderStateChanged, recorder.get(),
-                             [this](QMediaRecorder::RecorderState state) {
-                                 if (state == QMediaRecorder::StoppedState && stopping) complete();
-                             });
-        }
+        if (m.insideSignal == 0) releasePipeline();  // from a finished handler the old one serves
+        ensureMicrophone(device);
         QMediaFormat format(QMediaFormat::Wave);
         format.setAudioCodec(QMediaFormat::AudioCodec::Wave);
-        recorder->setMediaFormat(format);
-        recorder->setOutputLocation(QUrl::fromLocalFile(QString::fromStdString(capturePath())));
+        m.recorder->setMediaFormat(format);
+        m.recorder->setOutputLocation(QUrl::fromLocalFile(QString::fromStdString(capturePath())));
+        m.owner = this;
         recording = true;
-        recorder->record();
+        m.recorder->record();
         return recording;
     }
 
@@ -163,43 +173,33 @@ struct QtBackend final : Recorder::Backend {
         if (!recording) return;
         recording = false;
         stopping = true;
-        registry().completing.push_back(shared_from_this());  // lives on until its file is complete
+        hold();  // lives on until its file is complete
         deadline = std::make_unique<QTimer>();
         deadline->setSingleShot(true);
         QObject::connect(deadline.get(), &QTimer::timeout, deadline.get(), [this] { complete(); });
         deadline->start(10000);
-        recorder->stop();
+        microphone().recorder->stop();
     }
 
     void failed(const std::string& why) {
         error = why.empty() ? "the recorder failed" : why;
-        const bool wasActive = recording || stopping;
-        recording = false;
         if (stopping) {
             complete();
             return;
         }
-        if (!wasActive) return;
-        holdUntilNextTurn();  // the handler may drop the recorder; we are inside its signal
+        if (!recording) return;
+        recording = false;
+        microphone().owner = nullptr;
+        hold();
+        releaseLater();  // the handler may drop the recorder; we are inside the recorder's signal
         report(false);
-    }
-
-    // Keeps this backend alive until a later turn. The pending call holds no reference, so
-    // dropping it unrun destroys nothing.
-    void holdUntilNextTurn() {
-        auto& completing = registry().completing;
-        const Backend* me = this;
-        if (std::none_of(completing.begin(), completing.end(), [me](const auto& b) { return b.get() == me; }))
-            completing.push_back(shared_from_this());
-        QTimer::singleShot(0, QCoreApplication::instance(), [me] {
-            std::erase_if(registry().completing, [me](const auto& b) { return b.get() == me; });
-        });
     }
 
     void complete() {
         if (!stopping) return;
         stopping = false;
         if (deadline) deadline->stop();
+        if (microphone().owner == this) microphone().owner = nullptr;
         bool ok = true;
         if (capturePath() != path) {
             ok = sound::wavToAiff(capturePath(), path);
@@ -207,15 +207,38 @@ struct QtBackend final : Recorder::Backend {
         }
         ok = ok && sound::inspect(path).valid;
         if (!ok && error.empty()) error = "the recording is not a complete sound file";
-        holdUntilNextTurn();  // let go of it outside the recorder's own signal
+        releaseLater();
         report(ok);
+    }
+
+    void hold() {
+        auto& held = microphone().held;
+        const Backend* me = this;
+        if (std::none_of(held.begin(), held.end(), [me](const auto& b) { return b.get() == me; }))
+            held.push_back(shared_from_this());
+    }
+    // Let go on a later turn. The pending call holds no reference, so dropping it unrun destroys
+    // nothing.
+    void releaseLater() {
+        const Backend* me = this;
+        QTimer::singleShot(0, QCoreApplication::instance(), [me] {
+            std::erase_if(microphone().held, [me](const auto& b) { return b.get() == me; });
+        });
     }
 };
 
-void releaseAll() {
-    Registry& r = registry();
-    for (QtBackend* b : r.live) b->releaseQt();
-    r.completing.clear();
+void releasePipeline() {
+    Microphone& m = microphone();
+    m.recorder.reset();
+    m.input.reset();
+    m.session.reset();
+}
+
+void releaseMicrophone() {
+    Microphone& m = microphone();
+    m.owner = nullptr;
+    m.held.clear();
+    releasePipeline();
 }
 
 std::shared_ptr<Recorder::Backend> makeBackend(const std::string& path) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -242,7 +244,8 @@ TEST(RealRecorder, RecordsWhatTheMicrophoneHearsAsWavAndAiff) {
         // GStreamer takes a while to start writing (seconds on a cold plugin cache): wait for the
         // file to grow, then play the tone into the microphone and keep a second and a half of it.
         const QString capture = QString::fromStdString(dir + "/" + name + (name.ends_with(".aif") ? ".part.wav" : ""));
-        ASSERT_TRUE(pumpUntil([&] { return QFileInfo(capture).size() > 4096; }, 20000)) << name;
+        ASSERT_TRUE(pumpUntil([&] { return QFileInfo(capture).size() > 4096; }, 20000))
+            << name << ": " << QFileInfo(capture).size() << " bytes, recording " << recorder.isRecording() << ", error \"" << recorder.lastError() << "\"";
         QProcess player;
         player.start(QStringLiteral("paplay"), {QStringLiteral("-d"), QStringLiteral("nullsink"),
                                                 QString::fromStdString(dir + "/tone.wav")});
@@ -294,6 +297,33 @@ TEST_F(Picker, AnAnswerPendingAtResetIsDropped) {
     media::resetPicker();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(answers.empty());
+}
+
+// The desktop's own picker: a file dialog in a window; choosing and closing each answer once.
+TEST_F(Picker, FileDialogAnswersOncePerOpening) {
+    const std::string dir = obrix_test::freshDir("picker-dialog");
+    writeBytes(dir + "/foto.jpg", "jpeg bytes");
+    auto openDialog = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) return d;
+        return static_cast<QFileDialog*>(nullptr);
+    };
+
+    media::pickPhoto(keep);
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (dialog = openDialog()) != nullptr; }));
+    dialog->selectFile(QString::fromStdString(dir + "/foto.jpg"));
+    static_cast<QDialog*>(dialog)->accept();  // as the dialog's own Open button does
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+
+    media::pickPhoto(keep);
+    ASSERT_TRUE(pumpUntil([&] { return (dialog = openDialog()) != nullptr; }));
+    dialog->reject();
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() == 2; }));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], dir + "/foto.jpg");
+    EXPECT_EQ(answers[1], std::nullopt);
 }
 
 TEST(PhotoLibrary, OffByDefaultThenCopiesWithoutReplacing) {
