@@ -21,6 +21,8 @@ DemoBackend::DemoBackend() {
     motor::settings::set("server.base", server_->baseUrl());
     motor::settings::set("probe.host", "127.0.0.1");
     motor::settings::set("probe.port", std::to_string(server_->port()));
+    motor::settings::set("map.tiles", server_->rootUrl() + "/tiles/{z}/{x}/{y}.png");
+    motor::settings::set("map.geocoder", server_->rootUrl() + "/reverse");
 }
 
 DemoBackend::~DemoBackend() {
