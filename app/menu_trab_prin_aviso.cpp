@@ -104,8 +104,8 @@ void letreronuevo() {
     aviso.remove();
     aviso = motor::display::newGroup();
     const double anchoSeguro = motor::screen::safeWidth();
-    button::botonInvisible(nullptr, propiedades::centerX, propiedades::centerY, anchoSeguro,
-                           motor::screen::safeHeight(), aviso, "");
+    // Full screen, unsafe margins included: a tab under the veil must not take a touch.
+    button::botonInvisible(nullptr, propiedades::centerX, propiedades::centerY, anchoSeguro, 1024, aviso, "");
     Object velo = motor::display::newRect(aviso, propiedades::centerX, propiedades::centerY, propiedades::width(), 1024);
     velo.setFill(0, 0, 0);
     velo.setAlpha(0.7);

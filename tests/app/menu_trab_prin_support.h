@@ -106,7 +106,9 @@ inline void cerrarAlertas() {
     while (!motor::native::pendingAlerts().empty()) motor::native::cancelAlert(motor::native::pendingAlerts()[0].id);
 }
 
-class HomeTest : public EngineTest {
+// A fresh data folder, secure storage in memory, recorded system services and the home's state of
+// a new run.
+class HomeBase : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -126,6 +128,11 @@ protected:
         startEngine(nombre);
         fijarFontsize();
     }
+};
+
+// The same with every request answered by a script.
+class HomeTest : public HomeBase {
+protected:
     void responder(const motor::Json& registro) {
         fake.answer("Persona/ConsultarDatosPersona", motor::net::FakeAnswer::json(motor::codec::encodeJson(registro)));
     }
