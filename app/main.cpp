@@ -55,8 +55,10 @@ int main(int argc, char** argv) {
 
     motor::Application app(argc, argv);
     if (options.automation) {
-        // Nothing leaves the process in automation: secrets stay in memory, addresses are listed.
-        motor::secure::useMemoryBackend();
+        // Nothing leaves the process in automation: addresses are listed, and secrets stay in
+        // memory unless a private test keyring was started for the session (then a second
+        // start can sign in silently, as on a phone).
+        if (!std::getenv("OBRIX_TEST_KEYRING")) motor::secure::useMemoryBackend();
         motor::device::setRecording(true);
     }
 
