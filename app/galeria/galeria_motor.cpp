@@ -1,5 +1,6 @@
 #include "galeria/galeria_motor.h"
 
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "motor/native/activity_indicator.h"
 #include "motor/native/alert.h"
 #include "motor/native/text_input.h"
+#include "motor/map/map_view.h"
 #include "motor/native/web_view.h"
 #include "motor/scene/display.h"
 #include "motor/time/timer.h"
@@ -384,6 +386,42 @@ void vistaWeb(Hoja& h) {
     });
 }
 
+// Four decimals with a dot, whatever the process's locale.
+std::string grados(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
+    return std::string(buf, r.ptr);
+}
+
+std::string textoDireccion(const motor::map::Address& a) {
+    if (a.isError) return "Dirección: sin respuesta";
+    std::string s = a.street.value_or("");
+    if (a.streetDetail) s += (s.empty() ? "" : " ") + *a.streetDetail;
+    if (a.city) s += (s.empty() ? "" : ", ") + *a.city;
+    return "Dirección: " + (s.empty() ? std::string("sin nombre") : s);
+}
+
+void mapa(Hoja& h) {
+    hoja_galeria::seccion(h, "Mapa");
+    const double ancho = h.derecha - h.izquierda;
+    const double alto = 5 * fontsize;
+    Object toque;
+    const double arriba = reservar(h, alto, "Toca el mapa: su coordenada y la dirección más cercana.", toque);
+    Object direccion = hoja_galeria::nota(h, "Dirección: ninguna");
+    motor::map::MapView mapa = motor::map::newMapView(h.contenido, h.centro, arriba + alto / 2, ancho, alto);
+    mapa.setId(kIdMapa);
+    mapa.setCenter(kLatitud, kLongitud);
+    mapa.setZoom(15);
+    mapa.addMarker(kLatitud, kLongitud, "Imagenes/IconoMarcador.png");
+    motor::map::MapView vista = mapa;
+    mapa.addMapTapListener([toque, direccion, vista](const motor::map::MapTap& t) mutable {
+        toque.setText("Toque en " + grados(t.latitude) + ", " + grados(t.longitude));
+        direccion.setText("Dirección: buscando…");
+        vista.nearestAddress(t.latitude, t.longitude,
+                             [direccion](const motor::map::Address& a) mutable { direccion.setText(textoDireccion(a)); });
+    });
+}
+
 // Native views are drawn above the scene and no scroll view clips them, so the gallery shows
 // each one only while it lies wholly inside the scroll view's window.
 void recortarNativos() {
@@ -418,6 +456,7 @@ void main() {
     indicador(h);
     alerta(h);
     vistaWeb(h);
+    mapa(h);
     hoja_galeria::terminar(h);
     recortarNativos();
     estado.recorte = motor::timer::performWithDelay(kRecorteMs, [](int) { recortarNativos(); }, 0);

@@ -81,7 +81,7 @@ void botonesDeImagen(Hoja& h) {
         hoja_galeria::leyenda(h, i.imagen, x, y + 0.95 * fontsize);
         x += 2 * fontsize;
     }
-    h.y += 2 * fontsize;
+    h.y += 2.4 * fontsize;
     const double ancho = 6 * fontsize;
     double yTexto = h.y + 0.15 * ancho;
     button::BtnGenericoTexto(h.centro, yTexto, ancho, c, "btn_verde", "btn_verde", anota(h, linea), "Enviar encuesta");

@@ -25,8 +25,11 @@
 #include "motor/native/activity_indicator.h"
 #include "motor/native/alert.h"
 #include "motor/native/input_driver.h"
+#include "motor/map/automation.h"
 #include "motor/native/web_view.h"
+#include "motor/net/fake_transport.h"
 #include "motor/render/screenshot.h"
+#include "motor/settings/settings.h"
 #include "motor/time/clock.h"
 #include "motor/touch/touch.h"
 #include "motor/widgets/automation.h"
@@ -63,6 +66,25 @@ std::string retratoJpeg() {
     return bytes.toStdString();
 }
 
+// A map tile of a made-up town: blocks between streets and a park, the same on every tile.
+std::string baldosaPng() {
+    QImage baldosa(256, 256, QImage::Format_RGB32);
+    baldosa.fill(QColor(242, 239, 233));
+    QPainter p(&baldosa);
+    p.setPen(QPen(QColor(255, 255, 255), 10));
+    for (int i : {40, 168}) {
+        p.drawLine(i, 0, i, 256);
+        p.drawLine(0, i, 256, i);
+    }
+    p.fillRect(QRect(60, 60, 90, 90), QColor(200, 230, 190));
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    baldosa.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
 class Galerias : public obrix_test::EngineTest {
 protected:
     void SetUp() override {
@@ -73,6 +95,10 @@ protected:
         opcion_galeria::cerrarGalerias();
         motor::native::clearRecordedWebActions();
         EngineTest::TearDown();
+        motor::map::automation::useFakeGeocoder(false);
+        motor::map::automation::clearGeocoderScript();
+        motor::map::automation::clearTileCache();
+        motor::settings::reset();
     }
     // A fresh engine on the profile, a fresh data folder with the sample photos in it.
     void preparar(const std::string& perfil) {
@@ -81,6 +107,12 @@ protected:
         fijarFontsize();
         valoresFormulario::clearAll();
         motor::native::setWebBackend(motor::native::WebBackend::Recording);
+        // The map's tiles and addresses come from the script, never from outside.
+        motor::settings::set("map.tiles", "http://127.0.0.1:9/tiles/{z}/{x}/{y}.png");
+        motor::settings::set("map.geocoder", "http://127.0.0.1:9/reverse");
+        transporte.answerDownload("/tiles/", motor::net::FakeAnswer::text(baldosaPng()));
+        motor::map::automation::clearTileCache();
+        motor::map::automation::useFakeGeocoder(true);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         motor::files::setDataRoot(obrix_test::freshDir(std::string("galeria-") + info->name() + "-" + perfil + "-" +
                                                        std::to_string(++vuelta)));
@@ -166,6 +198,7 @@ protected:
         ASSERT_TRUE(automation::tap(automation::byId(id))) << id;
     }
 
+    motor::net::FakeTransport transporte;
     int vuelta = 0;
 };
 
@@ -189,6 +222,7 @@ TEST_F(Galerias, EveryPageOnEachDeviceIsStableAndInsideTheScreen) {
                 guardar(std::string("galeria_") + g.galeria + "_" + perfil + "_" + std::to_string(i + 1) + ".png",
                         primera[i]);
 
+            motor::map::automation::clearTileCache();
             ASSERT_TRUE(opcion_galeria::abrirGaleriaSiSePide(g.galeria));
             frame();
             const std::vector<Png> segunda = paginas(g.idVista);
@@ -260,6 +294,15 @@ TEST_F(Galerias, EngineGalleryControlsAnswerOnThePhone) {
     EXPECT_TRUE(hayTexto("Página pedida"));
     ScrollView::find(v).scrollToBottom();
     guardarPantalla("galeria_motor_web_phone.png");
+
+    // A tap on the map gives its coordinate, then the nearest address.
+    motor::map::automation::queueGeocoderAnswer({false, "Carrera 11", "93-20", "Bogotá", {}, {}});
+    traerALaVista(v, motor::map::automation::find(galeria_motor::kIdMapa));
+    ASSERT_TRUE(motor::map::automation::tapAt(galeria_motor::kLatitud, galeria_motor::kLongitud, galeria_motor::kIdMapa));
+    EXPECT_TRUE(hayTexto("Toque en 4.6767, -74.0483"));
+    frame();
+    EXPECT_TRUE(hayTexto("Dirección: Carrera 11 93-20, Bogotá"));
+    guardarPantalla("galeria_motor_mapa_phone.png");
 
     // Leaving with the indicator up takes it down.
     tocarId(v, galeria_motor::kIdBotonIndicador);
