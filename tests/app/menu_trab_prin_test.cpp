@@ -307,6 +307,25 @@ TEST_F(InicioRegistro, ARecordWithoutCodesKeepsTheSignedInWorker) {
     EXPECT_EQ(menu_trab_prin::returncodigo_rol(), "201");
 }
 
+// A reply fills the home as currently drawn: drawn again while the request was under way (a push
+// notification), the newer drawing gets the worker and the removed one stays as it was.
+TEST_F(InicioRegistro, AReplyFillsTheHomeAsCurrentlyDrawn) {
+    fake.answer("Persona/ConsultarDatosPersona",
+                FakeAnswer::json(motor::codec::encodeJson(obrix_test::registroCompleto())).after(100));
+    menu_trab_prin::main();
+    advance(0);
+    const motor::Object primero = menu_trab_prin::controles().nombre;
+    menu_trab_prin::destroyInterface();
+    menu_trab_prin::main();
+    advance(100);
+    EXPECT_FALSE(primero.alive());
+    EXPECT_EQ(primero.text(), "");
+    EXPECT_EQ(menu_trab_prin::controles().nombre.text(), "Valentina Gómez");
+    EXPECT_EQ(menu_trab_prin::controles().estrellas.numChildren(), 5);
+    EXPECT_EQ(pedidosDeRegistro(), 2u);
+    EXPECT_FALSE(icono::cargaVisible());
+}
+
 // The photo is downloaded on the first drawing of a run and again only after the mark is set
 // again (sign-out); a code that is not plain digits never reaches a path.
 TEST_F(InicioRegistro, ThePhotoIsDownloadedWhenTheMarkAsksForIt) {
