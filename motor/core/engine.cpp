@@ -17,18 +17,7 @@ std::unique_ptr<Engine>& enginePtr() {
     return e;
 }
 
-DateTime wallNow() {
-    const QDateTime t = QDateTime::currentDateTime();
-    DateTime d;
-    d.year = t.date().year();
-    d.month = t.date().month();
-    d.day = t.date().day();
-    d.hour = t.time().hour();
-    d.minute = t.time().minute();
-    d.second = t.time().second();
-    d.weekday = date::weekday(d.year, d.month, d.day);
-    return d;
-}
+DateTime wallNow() { return toDateTime(QDateTime::currentDateTime()); }
 }  // namespace
 
 Engine& engine() {

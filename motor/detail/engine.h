@@ -11,6 +11,7 @@
 #include "motor/stage/profile.h"
 #include "motor/time/clock.h"
 
+class QDateTime;
 class QTimer;
 class QWidget;
 
@@ -79,6 +80,8 @@ Engine& engine();
 bool engineStarted();
 
 double now();
+// A Qt local date and time as the engine's DateTime.
+DateTime toDateTime(const QDateTime& t);
 void runDueTimers(double upTo);
 void scheduleWakeUp();
 void frameTick();

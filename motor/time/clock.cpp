@@ -8,6 +8,18 @@
 
 namespace motor {
 namespace detail {
+DateTime toDateTime(const QDateTime& t) {
+    DateTime d;
+    d.year = t.date().year();
+    d.month = t.date().month();
+    d.day = t.date().day();
+    d.hour = t.time().hour();
+    d.minute = t.time().minute();
+    d.second = t.time().second();
+    d.weekday = date::weekday(d.year, d.month, d.day);
+    return d;
+}
+
 double now() {
     auto& e = engine();
     return e.manual ? e.manualNow : static_cast<double>(e.realTimer.nsecsElapsed()) / 1e6;
@@ -24,16 +36,7 @@ DateTime startSnapshot() { return detail::engine().startWall; }
 DateTime now() {
     const DateTime s = detail::engine().startWall;
     QDateTime t(QDate(s.year, s.month, s.day), QTime(s.hour, s.minute, s.second));
-    t = t.addMSecs(static_cast<qint64>(std::floor(detail::now())));
-    DateTime d;
-    d.year = t.date().year();
-    d.month = t.date().month();
-    d.day = t.date().day();
-    d.hour = t.time().hour();
-    d.minute = t.time().minute();
-    d.second = t.time().second();
-    d.weekday = date::weekday(d.year, d.month, d.day);
-    return d;
+    return detail::toDateTime(t.addMSecs(static_cast<qint64>(std::floor(detail::now()))));
 }
 
 void advance(double ms) {
