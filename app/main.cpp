@@ -6,6 +6,7 @@
 
 #include "app/demo/escena_demo.h"
 #include "busqueda_parametros.h"
+#include "galeria/opcion_galeria.h"
 #include "inicio.h"
 #include "motor/automation/first_frame.h"
 #include "motor/automation/launch_options.h"
@@ -44,6 +45,9 @@ int usageError(const std::string& message) {
 int main(int argc, char** argv) {
     // --demo shows the engine's demo scene instead of the app.
     const bool demoScene = takeFlag(argc, argv, "--demo");
+    // --gallery motor|toolkit shows every engine control or every toolkit member.
+    const auto galeria = opcion_galeria::leer(argc, argv);
+    if (!galeria.error.empty()) return usageError(galeria.error);
     const auto options = motor::automation::parseLaunchOptions(argc, argv);
     if (!options.errors.empty()) return usageError(options.errors.front());
     const auto refused = motor::settings::applyCommandLine(argc, argv);
@@ -70,9 +74,10 @@ int main(int argc, char** argv) {
         start.startTime = *options.startTime;
     }
     motor::start(start);
+    opcion_galeria::registrarVerbo();
     if (demoScene) {
         demo::construir();
-    } else {
+    } else if (!opcion_galeria::abrirGaleriaSiSePide(galeria.cual)) {
         inicio::fijarPantallaInicial(busqueda_parametros::buscar_sesiones);
         inicio::arrancar();
     }

@@ -145,7 +145,7 @@ Object BtnGenericoTexto(double x, double y, double width, Object group, const st
     Object t = txt::textoCentrado2(label, x, y - 0.05 * height, 0.09 * width, group, "", "Ubuntu-L", 0.9 * width, 0);
     t.setFill(1, 1, 1);
     t.setFontSize(t.fontSize() - 0.01 * static_cast<double>(label.size()));
-    motor::log::event("BtnGenericoTexto", "label-bytes", static_cast<int>(label.size()));
+    motor::log::note("BtnGenericoTexto: label drawn");  // the log takes no values, so not its length
     return b.object();
 }
 
