@@ -102,6 +102,7 @@ struct QtBackend final : Recorder::Backend {
     }
 
     std::unique_ptr<QTimer> deadline;
+    std::unique_ptr<QTimer> settle;
     bool stopping = false;
 
     // GStreamer has no AIFF muxer here: AIFF is recorded as WAV beside it and converted at the end.
@@ -165,13 +166,32 @@ struct QtBackend final : Recorder::Backend {
         m.recorder->setOutputLocation(QUrl::fromLocalFile(QString::fromStdString(capturePath())));
         m.owner = this;
         recording = true;
-        m.recorder->record();
-        return recording;
+        // Recording into a pipeline that has not finished starting sometimes leaves it paused for
+        // good, without an error: the microphone gets a moment to settle first.
+        settle = std::make_unique<QTimer>();
+        settle->setSingleShot(true);
+        QObject::connect(settle.get(), &QTimer::timeout, settle.get(), [this] {
+            if (recording && microphone().owner == this) microphone().recorder->record();
+        });
+        settle->start(kSettleMs);
+        return true;
     }
+
+    static constexpr int kSettleMs = 600;
 
     void stop() override {
         if (!recording) return;
         recording = false;
+        if (settle && settle->isActive()) {
+            // Stopped before anything was recorded: there is no file to complete.
+            settle->stop();
+            microphone().owner = nullptr;
+            error = "stopped before the microphone was ready";
+            hold();
+            reportLater(false);
+            releaseLater();
+            return;
+        }
         stopping = true;
         hold();  // lives on until its file is complete
         deadline = std::make_unique<QTimer>();

@@ -236,6 +236,17 @@ TEST(RealRecorder, RecordsWhatTheMicrophoneHearsAsWavAndAiff) {
     media::Recorder::useFake(false);
     const std::string dir = obrix_test::freshDir("real-recorder");
     writeBytes(dir + "/tone.wav", tone(4));
+    {
+        // Stopped at once: nothing recorded, a clear failure, and the microphone free again.
+        media::Recorder hasty(dir + "/hasty.wav");
+        std::optional<bool> finished;
+        hasty.onFinished([&](bool ok) { finished = ok; });
+        ASSERT_TRUE(hasty.start()) << hasty.lastError();
+        hasty.stop();
+        ASSERT_TRUE(pumpUntil([&] { return finished.has_value(); }));
+        EXPECT_FALSE(*finished);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir + "/hasty.wav")));
+    }
     for (const std::string name : {"Grabacion1-1.wav", "Grabacion1-1.aif"}) {
         media::Recorder recorder(dir + "/" + name);
         std::optional<bool> finished;
