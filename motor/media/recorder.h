@@ -3,6 +3,9 @@
 // or ".aiff" gives AIFF (the iOS form), anything else WAV (the Android form). Starting replaces
 // an earlier file of that path. The file is complete once the finished handler has run, a moment
 // after stop(); destroying a recorder that is recording stops it and still completes the file.
+// There is one microphone: while one recorder records, another one's start() is refused. On the
+// desktop the first half second or so after start() is not recorded (the capture pipeline needs
+// it to settle), and a stop() before that is a failure without a file.
 //
 // The fake backend (tests, automation) records nothing: stop() writes a short silent file.
 #include <functional>
