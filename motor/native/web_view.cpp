@@ -86,6 +86,12 @@ void deliverWebEvent(WebState& s, const char* phase, const std::string& url) {
 
 void recordWebAction(const std::string& action) { actionLog().push_back(action); }
 
+std::vector<std::weak_ptr<WebState>>& webViewRegistry() {
+    static std::vector<std::weak_ptr<WebState>> all;
+    std::erase_if(all, [](const std::weak_ptr<WebState>& w) { return w.expired(); });
+    return all;
+}
+
 }  // namespace detail
 
 WebView::WebView(Object node, std::shared_ptr<WebState> state) : Object(std::move(node)), state_(std::move(state)) {}
@@ -162,6 +168,7 @@ WebView newWebView(Object parent, double x, double y, double width, double heigh
     area->height = state->height;
     area->fill = Color{0, 0, 0, 0};
     state->area = area;
+    detail::webViewRegistry().push_back(state);
     node->onRemoved.push_back([state] { closeView(*state); });
     state->frameHook = motor::detail::addFrameHook([weak = std::weak_ptr<WebState>(state)] {
         if (auto s = weak.lock()) placeView(*s);

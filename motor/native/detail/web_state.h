@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "motor/native/detail/web_surface.h"
 #include "motor/native/web_view.h"
@@ -43,5 +44,8 @@ void deliverWebEvent(WebState& s, const char* phase, const std::string& url);
 
 // The recording backend's log.
 void recordWebAction(const std::string& action);
+
+// Every web view made, in creation order (automation reads their addresses).
+std::vector<std::weak_ptr<WebState>>& webViewRegistry();
 
 }  // namespace motor::native::detail
