@@ -8,6 +8,7 @@
 #include "motor/log/log.h"
 #include "motor/net/address_policy.h"
 #include "motor/net/http.h"
+#include "motor/net/request_log.h"
 #include "motor/net/transport.h"
 
 namespace motor::net {
@@ -105,6 +106,7 @@ void download(const std::string& url, Directory dir, const std::string& name, Do
         transfer->send(event);
     };
     sink.ended = [transfer](bool isError, int status) { transfer->end(isError, status); };
+    recordRequest("GET", url);
     transport.download(DownloadRequest{url, requestTimeoutMs()}, std::move(sink));
 }
 

@@ -2,6 +2,7 @@
 
 #include "motor/core/containment.h"
 #include "motor/log/log.h"
+#include "motor/net/request_log.h"
 #include "motor/net/transport.h"
 
 namespace motor::net {
@@ -28,6 +29,7 @@ void post(const std::string& url, const std::string& body, std::function<void(co
         transport.defer([onReply = std::move(onReply)] { deliver(onReply, Response{true, 0, {}}); });
         return;
     }
+    recordRequest("POST", url, body);
     transport.post(PostRequest{url, body, kFormContentType, requestTimeoutMs()},
                    [onReply = std::move(onReply)](const Response& response) { deliver(onReply, response); });
 }

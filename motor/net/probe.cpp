@@ -1,6 +1,7 @@
 #include "motor/net/probe.h"
 
 #include "motor/core/containment.h"
+#include "motor/net/probe_override.h"
 #include "motor/net/transport.h"
 #include "motor/touch/input_hold.h"
 
@@ -28,6 +29,7 @@ void probe(const std::string& host, int port, std::function<void(bool reachable)
         transport.defer([finish] { finish(false); });
         return;
     }
+    if (answerFromOverride(transport, finish)) return;
     transport.probe(host, port, probeTimeoutMs(), std::move(finish));
 }
 

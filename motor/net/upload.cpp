@@ -6,6 +6,7 @@
 #include "motor/core/containment.h"
 #include "motor/log/log.h"
 #include "motor/net/address_policy.h"
+#include "motor/net/request_log.h"
 
 namespace motor::net {
 namespace {
@@ -90,6 +91,7 @@ void upload(const std::string& url, const std::string& localPath, const std::vec
     sink.ended = [transfer](bool isError, int status, std::string body) {
         transfer->ended(isError, status, std::move(body));
     };
+    recordRequest("PUT", url);
     transport.upload(UploadRequest{url, localPath, headers, contentType, timeoutMs > 0 ? timeoutMs : kDefaultUploadTimeoutMs},
                      std::move(sink));
 }
