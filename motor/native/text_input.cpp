@@ -13,7 +13,11 @@ namespace motor::native {
 
 using detail::InputState;
 
+void registerNativeVerbs();
+
 namespace {
+
+const bool verbsRegistered = (registerNativeVerbs(), true);
 
 // The state when the input can still be changed, else null.
 InputState* writable(const TextInput& input) {
