@@ -16,7 +16,11 @@
 
 namespace motor::widgets {
 
+void registerWidgetVerbs();
+
 namespace {
+
+const bool verbsRegistered = (registerWidgetVerbs(), true);
 // A flick loses this share of its speed every millisecond; below the cut it stops.
 constexpr double kFlickFriction = 0.996;
 constexpr double kFlickStopSpeed = 0.02;  // units per ms
