@@ -1,0 +1,356 @@
+#pragma once
+// End-to-end sessions: the built app binary in its automation mode, driven through its JSON-line
+// protocol the way an outside runner drives it, against the real demo back end started in this
+// process on loopback. The app's own timers run on its manual clock (moved only by `advance`);
+// network replies arrive on real time, so waiting for them is a bounded poll with `wait`, which
+// leaves the app's clock where it is and lets a test check the app's delays to the millisecond.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/admin/request_log.h"
+#include "tests/support/demo_backend.h"
+#include "tests/support/environment.h"
+
+namespace e2e {
+
+using Json = nlohmann::json;
+
+inline const QString& appBinary() {
+    static const QString path = QStringLiteral(OBRIX_BINARY_DIR "/app/obrix");
+    return path;
+}
+
+// The private keyring that scripts/with-session.sh starts; the only place a login survives the
+// app's process in automation.
+inline bool keyringAvailable() { return qEnvironmentVariableIsSet("OBRIX_TEST_KEYRING"); }
+
+// A loopback port where nothing listens: the reachability probe of an offline phone.
+inline int closedPort() {
+    QTcpServer listener;
+    if (!listener.listen(QHostAddress::LocalHost, 0)) return 9;  // discard port, closed on loopback
+    const int port = listener.serverPort();
+    listener.close();
+    return port;
+}
+
+// The demo back end with what the tests ask of it beside the app: its request log, its admin
+// calls, and the worker's own routes (as another phone of the same worker would send them).
+class Backend {
+public:
+    Backend() : client_("127.0.0.1", demo_.server().port()) {
+        client_.set_connection_timeout(5);
+        client_.set_read_timeout(10);
+    }
+
+    std::string baseUrl() { return demo_.server().baseUrl(); }
+    int port() { return demo_.server().port(); }
+
+    std::vector<obrix::backend::admin::LoggedRequest> requests(const std::string& route = "") {
+        std::vector<obrix::backend::admin::LoggedRequest> matching;
+        for (auto& entry : demo_.server().requestLog().entries())
+            if (route.empty() || entry.route == route) matching.push_back(std::move(entry));
+        return matching;
+    }
+    // How many requests of the route have been answered.
+    int answered(const std::string& route) {
+        int n = 0;
+        for (const auto& entry : requests(route)) n += entry.status != 0 ? 1 : 0;
+        return n;
+    }
+    void clearLog() { demo_.server().requestLog().clear(); }
+
+    Json admin(const std::string& path, const Json& body) {
+        auto result = client_.Post(path.c_str(), body.dump(), "application/json");
+        if (!result) return Json{{"error", "no reply from " + path}};
+        return Json::parse(result->body, nullptr, false);
+    }
+    Json adminGet(const std::string& path) {
+        auto result = client_.Get(path.c_str());
+        if (!result) return Json{{"error", "no reply from " + path}};
+        return Json::parse(result->body, nullptr, false);
+    }
+
+    // A controller route with Base64 values, sent the way the app sends it.
+    Json call(const std::string& route, const std::vector<std::pair<std::string, std::string>>& fields) {
+        std::string body = "QUERY=" + route;
+        for (const auto& [name, value] : fields)
+            body += "&" + name + "=" + QByteArray::fromStdString(value).toBase64().toStdString();
+        auto result = client_.Post((demo_.server().basePath() + "/index.php").c_str(), body,
+                                   "application/x-www-form-urlencoded");
+        if (!result) return Json{{"error", "no reply for " + route}};
+        return Json::parse(result->body, nullptr, false);
+    }
+
+    // The worker resets the password through the recovery on another phone: the password the
+    // app keeps is then refused. True when the server took the new password.
+    bool changePassword(const std::string& email, const std::string& document, const std::string& newPassword) {
+        const Json asked = call("Login/RestaurarClave", {{"user", email}, {"documento", document}, {"tipo_rol", "2"}});
+        if (asked.value("flag", false) != true) return false;
+        const std::string person = std::to_string(asked.value("I_CODIGO_PERSONA", 0));
+        const Json code = adminGet("/admin/recovery-code?persona=" + person);
+        if (!code.contains("codigo")) return false;
+        const Json changed = call("Login/UpdateClaveCambio", {{"codigoPersona", person},
+                                                              {"password", newPassword},
+                                                              {"IMEI", "otro-telefono"},
+                                                              {"codigoValidacion", code["codigo"].get<std::string>()}});
+        return changed.value("flag", false) == true;
+    }
+
+private:
+    obrix_test::DemoBackend demo_;
+    httplib::Client client_;
+};
+
+struct Launch {
+    std::string dataDir;  // the app's data folder (the same one for a second start of the phone)
+    std::string baseUrl;
+    int probePort = 0;
+    bool keyring = false;  // keep secrets in the private test keyring (when one runs)
+    std::string profile = "phone";
+};
+
+// One run of the app binary.
+class AppSession {
+public:
+    explicit AppSession(const Launch& launch) : launch_(launch) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Sessions that do not ask for the keyring stay off the one keyring all test programs
+        // share, so a sign-out in one never takes the password another one relies on.
+        if (!launch_.keyring) env.remove(QStringLiteral("OBRIX_TEST_KEYRING"));
+        process_.setProcessEnvironment(env);
+        process_.setProgram(appBinary());
+        process_.setArguments({QStringLiteral("--automation"), QStringLiteral("--clock"), QStringLiteral("manual"),
+                               QStringLiteral("--start"), QStringLiteral("2026-03-10T09:30"),
+                               QStringLiteral("--profile"), QString::fromStdString(launch_.profile),
+                               QStringLiteral("--data"), QString::fromStdString(launch_.dataDir),
+                               QStringLiteral("--set"), QString::fromStdString("server.base=" + launch_.baseUrl),
+                               QStringLiteral("--set"), QStringLiteral("probe.host=127.0.0.1"),
+                               QStringLiteral("--set"), QStringLiteral("probe.port=%1").arg(launch_.probePort)});
+        // Logs and Qt's messages, kept for a look when a case fails.
+        process_.setStandardErrorFile(QString::fromStdString(launch_.dataDir + "-stderr.log"), QIODevice::Append);
+        process_.start();
+        started_ = process_.waitForStarted(10000);
+    }
+
+    ~AppSession() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    bool started() const { return started_; }
+    const std::string& dataDir() const { return launch_.dataDir; }
+
+    // One command out, its answer back; null when the app answers nothing within 30 s.
+    Json send(const Json& command) {
+        process_.write((command.dump() + "\n").c_str());
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(30000)) return nullptr;
+        }
+        Json answer = Json::parse(process_.readLine().trimmed().toStdString(), nullptr, false);
+        if (answer.is_discarded()) return nullptr;
+        return answer;
+    }
+    // A command whose refusal fails the case.
+    Json must(const Json& command) {
+        Json answer = send(command);
+        EXPECT_EQ(answer.value("ok", false), true) << command.dump() << " -> " << answer.dump();
+        return answer;
+    }
+
+    // ---- time ----
+    Json clock() { return send({{"cmd", "clock"}})["clock"]; }
+    double now() { return clock().value("nowMs", -1.0); }
+    int pendingTimers() { return clock().value("pendingTimers", -1); }
+    void advance(double ms) { must({{"cmd", "advance"}, {"ms", ms}}); }
+    void wait(double ms) { must({{"cmd", "wait"}, {"ms", ms}}); }
+
+    // Real time only (the app's clock stays): for replies and whatever they start at once.
+    bool waitUntil(const std::function<bool()>& done, int realMs = 15000) {
+        for (int waited = 0; waited <= realMs; waited += 10) {
+            if (done()) return true;
+            wait(10);
+        }
+        return done();
+    }
+    // Both clocks move: for a road whose timings the case does not check.
+    bool advanceUntil(const std::function<bool()>& done, double stepMs = 250, double clockMs = 20000) {
+        for (double moved = 0; moved <= clockMs; moved += stepMs) {
+            if (waitUntil(done, 100)) return true;
+            advance(stepMs);
+        }
+        return done();
+    }
+    // The app has scheduled what it does next: `count` timers are waiting on its clock.
+    bool waitForTimers(int count) {
+        return waitUntil([&] { return pendingTimers() >= count; });
+    }
+
+    // ---- the screen ----
+    std::optional<Json> find(const Json& query) {
+        Json command = query;
+        command["cmd"] = "find";
+        Json answer = send(command);
+        if (answer.value("ok", false) != true) return std::nullopt;
+        return answer;
+    }
+    bool shows(const std::string& text) { return find({{"text", text}}).has_value(); }
+    bool showsId(const std::string& id) { return find({{"id", id}}).has_value(); }
+    bool showsPiece(const std::string& piece) { return find({{"contains", piece}}).has_value(); }
+    Json dump() { return send({{"cmd", "dump"}}); }
+    bool tapText(const std::string& text) { return send({{"cmd", "tap"}, {"text", text}}).value("ok", false); }
+    bool tapId(const std::string& id) { return send({{"cmd", "tap"}, {"id", id}}).value("ok", false); }
+
+    // Into a drawn field, named as `find` names objects (its placeholder, say): a tap opens its
+    // native field, the text goes in key by key, a tap on the blocker at the top of the screen
+    // ends the editing.
+    bool typeInto(const Json& field, const std::string& text) {
+        Json tap = field;
+        tap["cmd"] = "tap";
+        if (!send(tap).value("ok", false)) return false;
+        const Json typed = send({{"cmd", "type"}, {"text", text}});
+        EXPECT_EQ(typed.value("ok", false), true) << typed.dump();
+        const Json closed = send({{"cmd", "tap"}, {"x", 384}, {"y", 20}});
+        return typed.value("ok", false) && closed.value("ok", false);
+    }
+
+    // ---- alerts ----
+    std::vector<Json> alerts() {
+        const Json answer = send({{"cmd", "alerts"}});
+        std::vector<Json> pending;
+        for (const auto& alert : answer.value("alerts", Json::array())) pending.push_back(alert);
+        return pending;
+    }
+    // The message of the alert showing, or "" when none shows.
+    std::string alertMessage() {
+        const auto pending = alerts();
+        return pending.empty() ? std::string() : pending.front().value("message", std::string());
+    }
+    bool pressAlert(const std::string& label) {
+        return send({{"cmd", "pressAlert"}, {"label", label}}).value("ok", false);
+    }
+
+    // ---- outside the app ----
+    std::vector<std::string> openedUrls() {
+        const Json answer = send({{"cmd", "openedUrls"}});
+        std::vector<std::string> urls;
+        for (const auto& url : answer.value("urls", Json::array())) urls.push_back(url.get<std::string>());
+        return urls;
+    }
+    // Exceptions contained in the app's handlers so far (none in a sound run).
+    Json containedErrors() { return send({{"cmd", "errors"}})["errors"]; }
+
+    std::string screenshot(const std::string& name) {
+        const std::string path = std::string(OBRIX_TEST_OUTPUT_DIR) + "/e2e-" + name + ".png";
+        must({{"cmd", "screenshot"}, {"path", path}});
+        return path;
+    }
+
+    // Ends the session; the exit code, or -1 when the app did not end cleanly.
+    int quit() {
+        if (process_.state() == QProcess::NotRunning) return -1;
+        send({{"cmd", "quit"}});
+        if (!process_.waitForFinished(15000)) return -1;
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+
+private:
+    Launch launch_;
+    QProcess process_;
+    bool started_ = false;
+};
+
+// Field values of a logged request, by name.
+inline std::string fieldOf(const obrix::backend::admin::LoggedRequest& request, const std::string& name) {
+    for (const auto& field : request.fields)
+        if (field.name == name) return field.value;
+    return "(absent)";
+}
+
+// What the worker sees, by the texts that only that screen shows.
+inline bool onSignIn(AppSession& app) { return app.shows("¿Olvidaste tu contraseña?"); }
+inline bool onWelcome(AppSession& app) { return app.shows("Registrarme"); }
+inline bool onHome(AppSession& app) { return app.shows("Horarios disponibles"); }
+inline bool onStandIn(AppSession& app, const std::string& title) {
+    return app.shows(title) && app.shows("Esta sección estará disponible muy pronto.");
+}
+
+// A seed worker of the demo back end, as the home shows them.
+struct Worker {
+    std::string email;
+    std::string password;
+    std::string document;
+    std::string name;  // first name and surname, as the home shows them
+};
+inline const Worker kValentina{"valentina.gomez@correo.example", "Valentina2024", "1020304050", "Valentina Gómez"};
+inline const Worker kAndres{"andres.ramirez@correo.example", "Andres2024", "1037654321", "Andrés Ramírez"};
+inline const Worker kCamila{"camila.rodriguez@correo.example", "Camila2024", "1012345678", "Camila Rodríguez"};
+inline const Worker kJuan{"juan.martinez@correo.example", "Juan2024", "79456123", "Juan Martínez"};
+inline const Worker kDaniela{"daniela.castro@correo.example", "Daniela2024", "PT4455667", "Daniela Castro"};
+
+// Each case gets its own back end; its app runs get their own data folders unless a case
+// starts the same phone again.
+class EndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFileInfo::exists(appBinary())) << "build the obrix target first: " << appBinary().toStdString();
+    }
+
+    std::string caseName() const {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return name;
+    }
+
+    Launch launch(bool keyring = false) {
+        Launch l;
+        l.dataDir = obrix_test::freshDir("e2e-" + caseName() + "-" + std::to_string(++runs_)) + "/data";
+        l.baseUrl = backend.baseUrl();
+        l.probePort = backend.port();
+        l.keyring = keyring;
+        return l;
+    }
+    std::unique_ptr<AppSession> start(const Launch& l) {
+        auto app = std::make_unique<AppSession>(l);
+        EXPECT_TRUE(app->started()) << "the app binary did not start";
+        return app;
+    }
+    std::unique_ptr<AppSession> start() { return start(launch()); }
+
+    // From the start to the sign-in screen, however long the way.
+    static bool reachSignIn(AppSession& app) {
+        return app.advanceUntil([&] { return onSignIn(app); });
+    }
+    // The worker types the login and taps "Iniciar sesión"; true once the home shows their name.
+    static bool typeLogin(AppSession& app, const Worker& worker) {
+        return app.typeInto({{"text", "E-mail "}}, worker.email) && app.typeInto({{"text", "Contraseña"}}, worker.password) &&
+               app.tapId("btn_no_negocio");
+    }
+    static bool signIn(AppSession& app, const Worker& worker) {
+        return typeLogin(app, worker) && app.waitUntil([&] { return app.shows(worker.name); });
+    }
+    static bool reachHome(AppSession& app, const Worker& worker) { return reachSignIn(app) && signIn(app, worker); }
+
+    Backend backend;
+
+private:
+    int runs_ = 0;
+};
+
+}  // namespace e2e

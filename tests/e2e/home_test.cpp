@@ -1,0 +1,198 @@
+// The home after a sign-in on the app binary against the demo back end: the three tests of the
+// worker record, the side menu's entries, and sign-out.
+#include <sqlite3.h>
+
+#include <map>
+#include <vector>
+
+#include "tests/e2e/app_session.h"
+
+namespace e2e {
+namespace {
+
+// Rows of each table of the app's local store file, read after the app has ended.
+std::map<std::string, int> storeRows(const std::string& dataDir) {
+    std::map<std::string, int> rows;
+    sqlite3* db = nullptr;
+    const std::string path = dataDir + "/documents/ObrixT.db";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    std::vector<std::string> tables;
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &query, nullptr);
+    while (query && sqlite3_step(query) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+    sqlite3_finalize(query);
+    for (const auto& table : tables) {
+        // Names from the file's own catalogue, quoted as identifiers.
+        const std::string count = "SELECT count(*) FROM \"" + table + "\"";
+        sqlite3_prepare_v2(db, count.c_str(), -1, &query, nullptr);
+        rows[table] = query && sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : -1;
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+constexpr const char* kCounters = "ServicioDisponibilidad/ConsultarTurnosActivosYCursoVidizuv";
+
+// ---- The worker record's tests ------------------------------------------------------------------
+
+struct RecordCase {
+    const char* name;
+    Worker worker;
+    std::string alert;    // the alert over the home, "" when none
+    std::string standIn;  // the screen that opens next
+    friend void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WorkerRecord : public EndToEndTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(WorkerRecord, ARecordThatFailsATestLeadsToTheScreenThatMendsIt) {
+    const RecordCase& c = GetParam();
+    auto app = start();
+    ASSERT_TRUE(reachSignIn(*app));
+    ASSERT_TRUE(typeLogin(*app, c.worker));
+
+    if (!c.alert.empty()) {
+        ASSERT_TRUE(app->waitUntil([&] { return !app->alertMessage().empty(); }));
+        EXPECT_EQ(app->alertMessage(), c.alert);
+        EXPECT_EQ(app->alerts().size(), 1u) << "at most one alert";
+        // The home is filled behind the alert.
+        EXPECT_TRUE(app->shows(c.worker.name));
+        EXPECT_TRUE(onHome(*app));
+        app->screenshot(std::string("record-alert-") + c.name);
+        ASSERT_TRUE(app->pressAlert("Aceptar"));
+    }
+    ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, c.standIn); })) << c.standIn;
+    EXPECT_FALSE(onHome(*app));
+    if (c.alert.empty()) {
+        // The shift in progress opens at once: no alert, and the home's counters are never asked.
+        EXPECT_EQ(app->alertMessage(), "");
+        EXPECT_TRUE(backend.requests(kCounters).empty());
+    }
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(app->quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seed, WorkerRecord,
+    ::testing::Values(
+        RecordCase{"incomplete", kAndres, "Tu registro quedó incompleto. Por favor, termínalo antes de continuar",
+                   "Información identidad"},
+        RecordCase{"noLocations", kCamila,
+                   "Debes registrar tu ubicación de residencia y una ubicación frecuente para poder recibir turnos "
+                   "cerca de ti.",
+                   "Ubicaciones"},
+        RecordCase{"shiftInProgress", kJuan, "", "Detalle de turno"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// ---- The side menu ------------------------------------------------------------------------------
+
+class SideMenu : public EndToEndTest {
+protected:
+    // The menu button, then the entrance's 550 ms.
+    static bool openMenu(AppSession& app) {
+        if (!app.tapId("btn_puntos")) return false;
+        app.advance(600);
+        return app.showsId("btn_cerrarsesion");
+    }
+};
+
+struct EntryCase {
+    const char* id;
+    std::string standIn;  // the screen the entry opens, "" when the home stays
+    std::string alert;    // the alert the entry shows, "" when none
+    std::string url;      // the address the entry opens outside the app, "" when none
+};
+
+TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
+    const EntryCase entries[] = {
+        {"btn_perfil", "Perfil", "", ""},
+        {"btn_notificaciones", "Turnos", "", ""},
+        {"btn_billetera", "Historial de turnos", "", ""},
+        {"btn_ofertas", "", "En construcción", ""},
+        {"btn_hablar", "", "", "https://www.obrix.example/contacto"},
+    };
+    auto app = start();
+    ASSERT_TRUE(reachHome(*app, kValentina));
+    app->advance(1000);  // the home's counters and photo settle
+
+    for (const EntryCase& e : entries) {
+        SCOPED_TRACE(e.id);
+        ASSERT_TRUE(openMenu(*app));
+        if (std::string(e.id) == "btn_perfil") app->screenshot("side-menu");
+        ASSERT_TRUE(app->tapId(e.id));
+        if (!e.standIn.empty()) {
+            ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, e.standIn); }));
+            EXPECT_FALSE(app->showsId("btn_cerrarsesion")) << "the menu went with the home";
+            // Its back arrow draws the home again, from the local copy this time.
+            ASSERT_TRUE(app->tapId("volver"));
+            ASSERT_TRUE(app->waitUntil([&] { return app->shows(kValentina.name); }));
+        } else if (!e.alert.empty()) {
+            ASSERT_TRUE(app->waitUntil([&] { return app->alertMessage() == e.alert; }));
+            app->advance(600);  // the menu's exit
+            EXPECT_FALSE(app->showsId("btn_cerrarsesion"));
+            ASSERT_TRUE(app->pressAlert("OK"));
+            EXPECT_TRUE(app->shows(kValentina.name));
+        } else {
+            EXPECT_EQ(app->openedUrls(), std::vector<std::string>{e.url});
+            // The menu stays open until its close area is released.
+            EXPECT_TRUE(app->showsId("btn_cerrarsesion"));
+            ASSERT_TRUE(app->tapId("btn_cerrar_"));
+            app->advance(600);
+            EXPECT_FALSE(app->showsId("btn_cerrarsesion"));
+        }
+        EXPECT_TRUE(onHome(*app));
+    }
+    EXPECT_EQ(backend.requests("Persona/ConsultarDatosPersona").size(), 1u) << "later drawings use the local copy";
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(app->quit(), 0);
+}
+
+TEST_F(SideMenu, SignOutIsRecordedClearsTheLocalDataAndOpensTheWelcomeScreen) {
+    const Launch phone = launch();
+    auto app = start(phone);
+    ASSERT_TRUE(reachHome(*app, kValentina));
+    const std::string deviceId = app->send({{"cmd", "device"}})["deviceId"];
+    const auto before = storeRows(phone.dataDir);
+    ASSERT_EQ(before.count("LOGIN"), 1u);
+    EXPECT_EQ(before.at("LOGIN"), 1);
+    EXPECT_EQ(before.at("DATOS_PERSONA"), 1);
+    ASSERT_TRUE(openMenu(*app));
+    ASSERT_TRUE(app->tapId("btn_cerrarsesion"));
+    ASSERT_TRUE(app->waitUntil([&] { return onWelcome(*app); }));
+    EXPECT_FALSE(onHome(*app));
+    EXPECT_FALSE(app->showsId("btn_cerrarsesion"));
+    app->screenshot("welcome-after-sign-out");
+
+    const auto record = backend.requests("INSERT_SESION");
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].path, "/ObrixPHP_Produccion/ingresarDatos.php");
+    EXPECT_EQ(record[0].encoding, "form");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"fecha_ingreso", "00-00-0000"}, {"hora_ingreso", "00:00:00"}, {"codigo_administrador", "201"},
+        {"fecha_final", "10-3-2026"},    {"hora_final", "9:30:0"},     {"imei", deviceId},
+        {"funcionalidad", "4"},          {"zona_horario", "GMT-5"},
+    };
+    ASSERT_EQ(record[0].fields.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(record[0].fields[i].name, expected[i].first);
+        EXPECT_EQ(record[0].fields[i].value, expected[i].second) << expected[i].first;
+    }
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    ASSERT_EQ(app->quit(), 0);
+
+    // Dropped; an opening after the drop (the worker row goes once the server answers) may
+    // have made them again, empty.
+    const auto rows = storeRows(phone.dataDir);
+    EXPECT_FALSE(rows.empty()) << "no local store at " << phone.dataDir;
+    for (const char* gone : {"LOGIN", "DATOS_PERSONA", "CUENTA_NOTIFICACIONES", "SERVICIO_TURNO", "ESTADO_SERVICIO_1",
+                             "PERSONA_DISPONIBILIDAD", "DOCUMENTO_PERSONA"})
+        EXPECT_EQ(rows.count(gone) ? rows.at(gone) : 0, 0) << gone;
+}
+
+}  // namespace
+}  // namespace e2e
