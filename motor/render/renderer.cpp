@@ -159,6 +159,17 @@ void paintScene(QPainter& painter, const Node& root, const QTransform& base) {
     painter.setOpacity(1);
 }
 
+void paintSubtree(QPainter& painter, const Node& node, const QTransform& parentToDevice) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QRectF area(0, 0, painter.device()->width(), painter.device()->height());
+    // Drawn as it shows: with the alpha its ancestors give it.
+    paintNode(painter, node, parentToDevice, node.parent ? node.parent->effectiveAlpha() : 1, area);
+    painter.setTransform(QTransform());
+    painter.setOpacity(1);
+}
+
 QTransform visibleAreaTransform(double pixelScale) {
     // Stage unit -> device pixel: scale uniformly, then shift so the visible area starts at 0.
     const double s = screen::scale() * pixelScale;

@@ -10,6 +10,8 @@ struct Node;
 
 // Paints the tree with `base` mapping stage units to the device.
 void paintScene(QPainter& painter, const Node& root, const QTransform& base);
+// Paints one node and what it holds; `parentToDevice` maps its parent's coordinates to the device.
+void paintSubtree(QPainter& painter, const Node& node, const QTransform& parentToDevice);
 // The stage-to-pixel transform of the visible area at a pixel scale (device pixels per point).
 QTransform visibleAreaTransform(double pixelScale);
 // The visible area as an image, the drawn scene only.
