@@ -9,9 +9,9 @@
 #include <memory>
 #include <mutex>
 
-#ifdef MOTOR_HAS_KEYCHAIN
-#include <qt6keychain/keychain.h>
-#endif
+#include "motor/log/log.h"
+#include "motor/modules/module_loader.h"
+#include "motor/secure/keychain/keychain_jobs.h"
 
 // Keychain jobs are asynchronous D-Bus conversations. They run on a worker thread with its own
 // event loop while the event thread waits on a condition, bounded in time: a nested event loop on
@@ -97,80 +97,49 @@ std::shared_ptr<Answer> run(Start start) {
     return answer;
 }
 
-#ifdef MOTOR_HAS_KEYCHAIN
-const QString& serviceName() {
-    static const QString name = QStringLiteral("Obrix");
-    return name;
-}
-
-Outcome outcomeOf(QKeychain::Error error) {
-    switch (error) {
-        case QKeychain::NoError: return Outcome::Done;
-        case QKeychain::EntryNotFound: return Outcome::NotFound;
-        default: return Outcome::Unavailable;
-    }
-}
-
-// The job deletes itself after finished (auto-delete); it never falls back to a plain file.
-template <typename JobType>
-JobType* prepare(const std::string& key) {
-    auto* job = new JobType(serviceName());
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(QString::fromStdString(key));
-    return job;
-}
+// qtkeychain and its D-Bus client are loaded with the first secret, never at start-up.
+const Jobs* jobs() {
+    static const Jobs* table = [] () -> const Jobs* {
+#ifdef MOTOR_HAS_KEYCHAIN_MODULE
+        if (auto entry = modules::entry<KeychainJobs>("keychain", kKeychainJobsSymbol)) return entry();
+        log::note("the keychain module did not load: secrets are not kept");
 #endif
+        return nullptr;
+    }();
+    return table;
+}
 
 }  // namespace
 
 void setWaitLimit(int milliseconds) { waitLimitMs = milliseconds > 0 ? milliseconds : 1; }
 
 ReadResult read(const std::string& key) {
-#ifdef MOTOR_HAS_KEYCHAIN
-    auto answer = run([key](const std::shared_ptr<Answer>& a) {
-        auto* job = prepare<QKeychain::ReadPasswordJob>(key);
-        QObject::connect(job, &QKeychain::Job::finished, [a, job] {
-            const Outcome o = outcomeOf(job->error());
-            if (o == Outcome::Done) a->finish(o, job->binaryData().toStdString());
-            else a->finish(o);
-        });
-        job->start();
+    const Jobs* j = jobs();
+    if (!j) return {};
+    auto answer = run([j, key](const std::shared_ptr<Answer>& a) {
+        j->read(key, [a](Outcome o, std::optional<std::string> secret) { a->finish(o, std::move(secret)); });
     });
     if (answer) return {answer->outcome, answer->secret};
-#else
-    (void)key;
-#endif
     return {};
 }
 
 Outcome write(const std::string& key, const std::string& secret) {
-#ifdef MOTOR_HAS_KEYCHAIN
-    auto answer = run([key, secret](const std::shared_ptr<Answer>& a) {
-        auto* job = prepare<QKeychain::WritePasswordJob>(key);
-        job->setBinaryData(QByteArray::fromStdString(secret));
-        QObject::connect(job, &QKeychain::Job::finished, [a, job] { a->finish(outcomeOf(job->error())); });
-        job->start();
+    const Jobs* j = jobs();
+    if (!j) return Outcome::Unavailable;
+    auto answer = run([j, key, secret](const std::shared_ptr<Answer>& a) {
+        j->write(key, secret, [a](Outcome o, std::optional<std::string>) { a->finish(o); });
     });
     if (answer) return answer->outcome;
-#else
-    (void)key;
-    (void)secret;
-#endif
     return Outcome::Unavailable;
 }
 
 Outcome erase(const std::string& key) {
-#ifdef MOTOR_HAS_KEYCHAIN
-    auto answer = run([key](const std::shared_ptr<Answer>& a) {
-        auto* job = prepare<QKeychain::DeletePasswordJob>(key);
-        QObject::connect(job, &QKeychain::Job::finished, [a, job] { a->finish(outcomeOf(job->error())); });
-        job->start();
+    const Jobs* j = jobs();
+    if (!j) return Outcome::Unavailable;
+    auto answer = run([j, key](const std::shared_ptr<Answer>& a) {
+        j->erase(key, [a](Outcome o, std::optional<std::string>) { a->finish(o); });
     });
     if (answer) return answer->outcome;
-#else
-    (void)key;
-#endif
     return Outcome::Unavailable;
 }
 
