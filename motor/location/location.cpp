@@ -1,7 +1,6 @@
 #include "motor/location/location.h"
 
 #include <QCoreApplication>
-#include <QGeoPositionInfoSource>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -10,7 +9,10 @@
 #include <vector>
 
 #include "motor/core/containment.h"
+#include "motor/location/positioning/position_feed.h"
 #include "motor/location/source_spec.h"
+#include "motor/log/log.h"
+#include "motor/modules/module_loader.h"
 #include "motor/settings/settings.h"
 
 namespace motor::location {
@@ -22,7 +24,7 @@ struct State {
     bool fake = false;
     bool sourceRunning = false;
     detail::SourceSpec spec;
-    QGeoPositionInfoSource* qtSource = nullptr;
+    detail::PositionFeed* feed = nullptr;  // an NMEA feed from the positioning module
     int insideSourceSignal = 0;  // a listener may stop the source from inside its own signal
     int generation = 0;  // answers scheduled before a stop are dropped
 };
@@ -52,20 +54,10 @@ Update errorUpdate(const std::string& why) {
     return u;
 }
 
-std::string describe(QGeoPositionInfoSource::Error error) {
-    switch (error) {
-        case QGeoPositionInfoSource::AccessError: return "access to the position was refused";
-        case QGeoPositionInfoSource::ClosedError: return "the position source closed";
-        case QGeoPositionInfoSource::UpdateTimeoutError: return "no position in time";
-        case QGeoPositionInfoSource::NoError: return "no error";
-        default: return "the position source failed";
-    }
-}
-
 // What a source without a live feed says to a listener that just arrived, on a later turn.
 void answerNewListener(const std::string& key) {
     State& s = state();
-    if (s.fake || !s.sourceRunning || s.qtSource) return;
+    if (s.fake || !s.sourceRunning || s.feed) return;
     Update u;
     switch (s.spec.kind) {
         case detail::SourceSpec::Kind::Fixed:
@@ -86,32 +78,25 @@ void answerNewListener(const std::string& key) {
     else send();
 }
 
-void startQtSource(State& s) {
+// Qt Positioning is loaded with the first feed, never at start-up.
+detail::OpenPositionFeed feedOpener() {
+    static const auto open = [] {
+        auto f = modules::entry<detail::OpenPositionFeed>("positioning", detail::kOpenPositionFeedSymbol);
+        if (!f) log::note("the positioning module did not load: nmea sources give no position");
+        return f;
+    }();
+    return open;
+}
+
+void startFeed(State& s) {
     if (!QCoreApplication::instance()) return;
-    QVariantMap parameters{{QStringLiteral("nmea.source"), QString::fromStdString(s.spec.nmeaSource)}};
-    s.qtSource = QGeoPositionInfoSource::createSource(QStringLiteral("nmea"), parameters, nullptr);
-    if (!s.qtSource) return;  // a missing file: answered as "no position source"
-    QObject::connect(s.qtSource, &QGeoPositionInfoSource::positionUpdated, s.qtSource, [](const QGeoPositionInfo& info) {
+    const detail::OpenPositionFeed open = feedOpener();
+    if (!open) return;  // answered as "no position source"
+    s.feed = open(s.spec.nmeaSource, [](const Update& u) {
         ++state().insideSourceSignal;
-        Update u;
-        if (info.isValid() && info.coordinate().isValid()) {
-            u.hasPosition = true;
-            u.latitude = info.coordinate().latitude();
-            u.longitude = info.coordinate().longitude();
-            if (info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy))
-                u.accuracy = info.attribute(QGeoPositionInfo::HorizontalAccuracy);
-        } else {
-            u.error = "no position in the update";
-        }
         dispatch(u);
         --state().insideSourceSignal;
     });
-    QObject::connect(s.qtSource, &QGeoPositionInfoSource::errorOccurred, s.qtSource, [](QGeoPositionInfoSource::Error e) {
-        ++state().insideSourceSignal;
-        dispatch(errorUpdate(describe(e)));
-        --state().insideSourceSignal;
-    });
-    s.qtSource->startUpdates();
 }
 
 void startSource() {
@@ -119,17 +104,16 @@ void startSource() {
     if (s.fake || s.sourceRunning) return;
     s.sourceRunning = true;
     s.spec = detail::parseSource(settings::get("location.source"));
-    if (s.spec.kind == detail::SourceSpec::Kind::Nmea) startQtSource(s);
+    if (s.spec.kind == detail::SourceSpec::Kind::Nmea) startFeed(s);
 }
 
 void stopSource() {
     State& s = state();
     ++s.generation;
     s.sourceRunning = false;
-    if (!s.qtSource) return;
-    QGeoPositionInfoSource* old = std::exchange(s.qtSource, nullptr);
-    old->stopUpdates();
-    QObject::disconnect(old, nullptr, nullptr, nullptr);
+    if (!s.feed) return;
+    detail::PositionFeed* old = std::exchange(s.feed, nullptr);
+    old->stop();
     // Deleting closes its file or connection; from inside its own signal that waits a turn.
     if (s.insideSourceSignal == 0) delete old;
     else QTimer::singleShot(0, QCoreApplication::instance(), [old] { delete old; });
