@@ -1,20 +1,16 @@
 #include "motor/media/recorder.h"
 
-#include <QAudioDevice>
-#include <QAudioInput>
 #include <QCoreApplication>
 #include <QFile>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QMediaFormat>
-#include <QMediaRecorder>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <vector>
 
 #include "motor/core/containment.h"
+#include "motor/log/log.h"
+#include "motor/media/microphone/capture_pipeline.h"
 #include "motor/media/sound_file.h"
+#include "motor/modules/module_loader.h"
 
 namespace motor::media {
 
@@ -68,9 +64,14 @@ struct FakeBackend final : Recorder::Backend {
     }
 };
 
-// Qt's ffmpeg backend of this Qt version crashes on capture; GStreamer records cleanly.
-void preferGStreamer() {
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+// Qt Multimedia is loaded with the first recording, never at start-up.
+const detail::Microphones* microphones() {
+    static const detail::Microphones* table = [] () -> const detail::Microphones* {
+        if (auto entry = modules::entry<detail::MicrophoneEntry>("microphone", detail::kMicrophonesSymbol)) return entry();
+        log::note("the microphone module did not load: recordings fail");
+        return nullptr;
+    }();
+    return table;
 }
 
 struct QtBackend;
@@ -80,9 +81,8 @@ struct QtBackend;
 // (GStreamer here). It is released while the application object still exists, never from Qt's
 // own clean-up of pending events, and never from inside one of its signals.
 struct Microphone {
-    std::unique_ptr<QMediaCaptureSession> session;
-    std::unique_ptr<QAudioInput> input;
-    std::unique_ptr<QMediaRecorder> recorder;
+    std::unique_ptr<detail::CapturePipeline> pipeline;
+    std::string input;           // the input the pipeline hears
     QtBackend* owner = nullptr;  // the backend recording, or completing its file, now
     int insideSignal = 0;        // inside one of the recorder's signals: nothing may be destroyed
     std::vector<std::shared_ptr<Recorder::Backend>> held;  // kept alive until a later turn
@@ -110,32 +110,28 @@ struct QtBackend final : Recorder::Backend {
         return sound::containerFor(path) == sound::Container::Aiff ? path + ".part.wav" : path;
     }
 
-    static bool ensureMicrophone(const QAudioDevice& device) {
+    static bool ensureMicrophone(const detail::Microphones& mics, const std::string& input) {
         Microphone& m = microphone();
-        if (m.session) return true;
+        if (m.pipeline) return true;
         if (!m.hooked) {
             qAddPostRoutine(releaseMicrophone);
             m.hooked = true;
         }
-        m.session = std::make_unique<QMediaCaptureSession>();
-        m.input = std::make_unique<QAudioInput>(device);
-        m.recorder = std::make_unique<QMediaRecorder>();
-        m.session->setAudioInput(m.input.get());
-        m.session->setRecorder(m.recorder.get());
-        QObject::connect(m.recorder.get(), &QMediaRecorder::errorOccurred, m.recorder.get(),
-                         [](QMediaRecorder::Error, const QString& text) {
-                             ++microphone().insideSignal;
-                             if (QtBackend* o = microphone().owner) o->failed(text.toStdString());
-                             --microphone().insideSignal;
-                         });
-        QObject::connect(m.recorder.get(), &QMediaRecorder::recorderStateChanged, m.recorder.get(),
-                         [](QMediaRecorder::RecorderState state) {
-                             ++microphone().insideSignal;
-                             QtBackend* o = microphone().owner;
-                             if (o && state == QMediaRecorder::StoppedState && o->stopping) o->complete();
-                             --microphone().insideSignal;
-                         });
-        return true;
+        detail::CaptureEvents events;
+        events.failed = [](const std::string& why) {
+            ++microphone().insideSignal;
+            if (QtBackend* o = microphone().owner) o->failed(why);
+            --microphone().insideSignal;
+        };
+        events.stopped = [] {
+            ++microphone().insideSignal;
+            QtBackend* o = microphone().owner;
+            if (o && o->stopping) o->complete();
+            --microphone().insideSignal;
+        };
+        m.pipeline.reset(mics.open(input, std::move(events)));
+        m.input = input;
+        return m.pipeline != nullptr;
     }
 
     bool start() override {
@@ -149,9 +145,11 @@ struct QtBackend final : Recorder::Backend {
             error = "the microphone is taken by another recording";
             return false;
         }
-        preferGStreamer();
-        const QAudioDevice device = m.input ? m.input->device() : QMediaDevices::defaultAudioInput();
-        if (device.isNull()) {
+        const detail::Microphones* mics = microphones();
+        // A new pipeline hears the same input as the one it replaces.
+        std::optional<std::string> input;
+        if (mics) input = m.pipeline ? std::optional<std::string>(m.input) : mics->defaultInput();
+        if (!input) {
             error = "no microphone";
             return false;
         }
@@ -159,11 +157,11 @@ struct QtBackend final : Recorder::Backend {
         removeFile(path);
         removeFile(capturePath());
         if (m.insideSignal == 0) releasePipeline();  // from a finished handler the old one serves
-        ensureMicrophone(device);
-        QMediaFormat format(QMediaFormat::Wave);
-        format.setAudioCodec(QMediaFormat::AudioCodec::Wave);
-        m.recorder->setMediaFormat(format);
-        m.recorder->setOutputLocation(QUrl::fromLocalFile(QString::fromStdString(capturePath())));
+        if (!ensureMicrophone(*mics, *input)) {
+            error = "the recorder refuses";
+            return false;
+        }
+        m.pipeline->prepare(capturePath());
         m.owner = this;
         recording = true;
         // Recording into a pipeline that has not finished starting sometimes leaves it paused for
@@ -171,7 +169,7 @@ struct QtBackend final : Recorder::Backend {
         settle = std::make_unique<QTimer>();
         settle->setSingleShot(true);
         QObject::connect(settle.get(), &QTimer::timeout, settle.get(), [this] {
-            if (recording && microphone().owner == this) microphone().recorder->record();
+            if (recording && microphone().owner == this) microphone().pipeline->record();
         });
         settle->start(kSettleMs);
         return true;
@@ -198,7 +196,7 @@ struct QtBackend final : Recorder::Backend {
         deadline->setSingleShot(true);
         QObject::connect(deadline.get(), &QTimer::timeout, deadline.get(), [this] { complete(); });
         deadline->start(10000);
-        microphone().recorder->stop();
+        microphone().pipeline->stop();
     }
 
     void failed(const std::string& why) {
@@ -247,12 +245,7 @@ struct QtBackend final : Recorder::Backend {
     }
 };
 
-void releasePipeline() {
-    Microphone& m = microphone();
-    m.recorder.reset();
-    m.input.reset();
-    m.session.reset();
-}
+void releasePipeline() { microphone().pipeline.reset(); }
 
 void releaseMicrophone() {
     Microphone& m = microphone();
