@@ -70,6 +70,12 @@ public:
         return n;
     }
     void clearLog() { demo_.server().requestLog().clear(); }
+    // Every request received has been answered.
+    bool idle() {
+        for (const auto& entry : demo_.server().requestLog().entries())
+            if (entry.status == 0) return false;
+        return true;
+    }
 
     Json admin(const std::string& path, const Json& body) {
         auto result = client_.Post(path.c_str(), body.dump(), "application/json");
@@ -260,7 +266,8 @@ public:
         return path;
     }
 
-    // Ends the session; the exit code, or -1 when the app did not end cleanly.
+    // Ends the session; the exit code, or -1 when the app did not end cleanly. See
+    // EndToEndTest::quit for ending a session with the back end.
     int quit() {
         if (process_.state() == QProcess::NotRunning) return -1;
         send({{"cmd", "quit"}});
@@ -346,6 +353,23 @@ protected:
         return typeLogin(app, worker) && app.waitUntil([&] { return app.shows(worker.name); });
     }
     static bool reachHome(AppSession& app, const Worker& worker) { return reachSignIn(app) && signIn(app, worker); }
+
+    // Ends a session once the back end has answered all it was asked and the app has had a
+    // moment for the answers: the engine does not yet end cleanly with a reply in flight (the
+    // sanitizer build reports Qt's network objects as leaked), and that is not what these cases
+    // are about.
+    int quit(AppSession& app) {
+        // Idle, and still idle after the app has had the time to act on the last answers (a reply
+        // may start downloads, say).
+        const bool settled = app.waitUntil([&] {
+            const std::size_t seen = backend.requests().size();
+            if (!backend.idle()) return false;
+            app.wait(50);
+            return backend.idle() && backend.requests().size() == seen;
+        });
+        EXPECT_TRUE(settled) << "a request was never answered";
+        return app.quit();
+    }
 
     Backend backend;
 

@@ -74,7 +74,7 @@ TEST_P(WorkerRecord, ARecordThatFailsATestLeadsToTheScreenThatMendsIt) {
         EXPECT_TRUE(backend.requests(kCounters).empty());
     }
     EXPECT_EQ(app->containedErrors(), Json::array());
-    EXPECT_EQ(app->quit(), 0);
+    EXPECT_EQ(quit(*app), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +118,6 @@ TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
     };
     auto app = start();
     ASSERT_TRUE(reachHome(*app, kValentina));
-    app->advance(1000);  // the home's counters and photo settle
 
     for (const EntryCase& e : entries) {
         SCOPED_TRACE(e.id);
@@ -149,7 +148,7 @@ TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
     }
     EXPECT_EQ(backend.requests("Persona/ConsultarDatosPersona").size(), 1u) << "later drawings use the local copy";
     EXPECT_EQ(app->containedErrors(), Json::array());
-    EXPECT_EQ(app->quit(), 0);
+    EXPECT_EQ(quit(*app), 0);
 }
 
 TEST_F(SideMenu, SignOutIsRecordedClearsTheLocalDataAndOpensTheWelcomeScreen) {
@@ -183,7 +182,7 @@ TEST_F(SideMenu, SignOutIsRecordedClearsTheLocalDataAndOpensTheWelcomeScreen) {
         EXPECT_EQ(record[0].fields[i].value, expected[i].second) << expected[i].first;
     }
     EXPECT_EQ(app->containedErrors(), Json::array());
-    ASSERT_EQ(app->quit(), 0);
+    ASSERT_EQ(quit(*app), 0);
 
     // Dropped; an opening after the drop (the worker row goes once the server answers) may
     // have made them again, empty.

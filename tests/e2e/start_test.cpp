@@ -53,7 +53,7 @@ TEST_F(StartUp, FirstStartChecksTheVersionShowsTheSignInScreenOneSecondLaterAndS
     EXPECT_EQ(fieldOf(record[0], "i_codigo_persona"), "101");
 
     EXPECT_EQ(app->containedErrors(), Json::array());
-    EXPECT_EQ(app->quit(), 0);
+    EXPECT_EQ(quit(*app), 0);
 }
 
 TEST_F(StartUp, WithoutAConnectionTheAlertAndTheSignInScreenComeTwoSecondsAfterTheSplash) {
@@ -72,7 +72,7 @@ TEST_F(StartUp, WithoutAConnectionTheAlertAndTheSignInScreenComeTwoSecondsAfterT
     ASSERT_TRUE(app->pressAlert("OK"));
     EXPECT_TRUE(onSignIn(*app));
     EXPECT_TRUE(backend.requests().empty()) << "nothing is sent without a connection";
-    EXPECT_EQ(app->quit(), 0);
+    EXPECT_EQ(quit(*app), 0);
 }
 
 struct VersionCase {
@@ -94,7 +94,7 @@ TEST_P(VersionCheck, AVersionAbove51BlocksTheAppWithTheUpdatePrompt) {
         app->advance(1000);
         EXPECT_TRUE(onSignIn(*app));
         EXPECT_EQ(app->alertMessage(), "");
-        EXPECT_EQ(app->quit(), 0);
+        EXPECT_EQ(quit(*app), 0);
         return;
     }
 
@@ -117,7 +117,7 @@ TEST_P(VersionCheck, AVersionAbove51BlocksTheAppWithTheUpdatePrompt) {
     EXPECT_EQ(app->alertMessage(), message);
     EXPECT_TRUE(app->waitUntil([&] { return backend.answered("ParametrosGenerales/ParametrosYAreas") == 2; }));
     EXPECT_TRUE(backend.requests("Login/IniciarSesion").empty());
-    EXPECT_EQ(app->quit(), 0);
+    EXPECT_EQ(quit(*app), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, VersionCheck,

@@ -21,7 +21,7 @@ protected:
     void firstStart(const Launch& phone, const Worker& worker) {
         auto app = start(phone);
         ASSERT_TRUE(reachHome(*app, worker));
-        ASSERT_EQ(app->quit(), 0);
+        ASSERT_EQ(quit(*app), 0);
         backend.clearLog();
     }
 };
@@ -52,7 +52,7 @@ TEST_F(StoredLogin, ASecondStartSignsInSilentlyAndOpensTheHomeTwoSecondsAfterThe
     EXPECT_TRUE(backend.requests("Login/ConsultarLoginVidizuv").empty()) << "nothing typed on the second start";
     app->screenshot("silent-sign-in-home");
     EXPECT_EQ(app->containedErrors(), Json::array());
-    EXPECT_EQ(app->quit(), 0);
+    EXPECT_EQ(quit(*app), 0);
 }
 
 TEST_F(StoredLogin, ARefusedStoredLoginOpensTheSignInScreenAtOnceAndIsDropped) {
@@ -69,7 +69,7 @@ TEST_F(StoredLogin, ARefusedStoredLoginOpensTheSignInScreenAtOnceAndIsDropped) {
         EXPECT_EQ(app->now(), 0);
         EXPECT_EQ(backend.answered("Login/IniciarSesion"), 1);
         EXPECT_FALSE(onHome(*app));
-        EXPECT_EQ(app->quit(), 0);
+        EXPECT_EQ(quit(*app), 0);
     }
 
     // With the login gone, the next start goes to the sign-in screen after 1000 ms, asking nothing.
@@ -82,7 +82,7 @@ TEST_F(StoredLogin, ARefusedStoredLoginOpensTheSignInScreenAtOnceAndIsDropped) {
     app->advance(1);
     EXPECT_TRUE(onSignIn(*app));
     EXPECT_TRUE(backend.requests("Login/IniciarSesion").empty());
-    EXPECT_EQ(app->quit(), 0);
+    EXPECT_EQ(quit(*app), 0);
 }
 
 }  // namespace
