@@ -70,10 +70,10 @@ public:
         return n;
     }
     void clearLog() { demo_.server().requestLog().clear(); }
-    // Every request received has been answered.
+    // Every request received has been answered (or dropped by an injected fault).
     bool idle() {
         for (const auto& entry : demo_.server().requestLog().entries())
-            if (entry.status == 0) return false;
+            if (entry.status == 0 && entry.fault.empty()) return false;
         return true;
     }
 

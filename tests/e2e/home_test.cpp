@@ -101,20 +101,28 @@ protected:
     }
 };
 
+// Where a control of the open menu leads.
+enum class Outcome {
+    StandIn,    // a screen that is not in the app yet, whose back arrow draws the home again
+    Alert,      // an alert over the home; the menu closes
+    OpenedUrl,  // an address opened outside the app; the menu stays open
+    Home,       // the home drawn again; the menu goes
+};
+
 struct EntryCase {
     const char* id;
-    std::string standIn;  // the screen the entry opens, "" when the home stays
-    std::string alert;    // the alert the entry shows, "" when none
-    std::string url;      // the address the entry opens outside the app, "" when none
+    Outcome outcome;
+    std::string what;  // the stand-in's title, the alert's text or the address
 };
 
 TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
     const EntryCase entries[] = {
-        {"btn_perfil", "Perfil", "", ""},
-        {"btn_notificaciones", "Turnos", "", ""},
-        {"btn_billetera", "Historial de turnos", "", ""},
-        {"btn_ofertas", "", "En construcción", ""},
-        {"btn_hablar", "", "", "https://www.obrix.example/contacto"},
+        {"btn_perfil", Outcome::StandIn, "Perfil"},
+        {"btn_notificaciones", Outcome::StandIn, "Turnos"},
+        {"btn_billetera", Outcome::StandIn, "Historial de turnos"},
+        {"btn_ofertas", Outcome::Alert, "En construcción"},
+        {"btn_hablar", Outcome::OpenedUrl, "https://www.obrix.example/contacto"},
+        {"menu_logo", Outcome::Home, ""},
     };
     auto app = start();
     ASSERT_TRUE(reachHome(*app, kValentina));
@@ -122,28 +130,33 @@ TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
     for (const EntryCase& e : entries) {
         SCOPED_TRACE(e.id);
         ASSERT_TRUE(openMenu(*app));
-        if (std::string(e.id) == "btn_perfil") app->screenshot("side-menu");
+        if (&e == &entries[0]) app->screenshot("side-menu");
         ASSERT_TRUE(app->tapId(e.id));
-        if (!e.standIn.empty()) {
-            ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, e.standIn); }));
-            EXPECT_FALSE(app->showsId("btn_cerrarsesion")) << "the menu went with the home";
-            // Its back arrow draws the home again, from the local copy this time.
-            ASSERT_TRUE(app->tapId("volver"));
-            ASSERT_TRUE(app->waitUntil([&] { return app->shows(kValentina.name); }));
-        } else if (!e.alert.empty()) {
-            ASSERT_TRUE(app->waitUntil([&] { return app->alertMessage() == e.alert; }));
-            app->advance(600);  // the menu's exit
-            EXPECT_FALSE(app->showsId("btn_cerrarsesion"));
-            ASSERT_TRUE(app->pressAlert("OK"));
-            EXPECT_TRUE(app->shows(kValentina.name));
-        } else {
-            EXPECT_EQ(app->openedUrls(), std::vector<std::string>{e.url});
-            // The menu stays open until its close area is released.
-            EXPECT_TRUE(app->showsId("btn_cerrarsesion"));
-            ASSERT_TRUE(app->tapId("btn_cerrar_"));
-            app->advance(600);
-            EXPECT_FALSE(app->showsId("btn_cerrarsesion"));
+        switch (e.outcome) {
+            case Outcome::StandIn:
+                ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, e.what); }));
+                EXPECT_FALSE(app->showsId("btn_cerrarsesion")) << "the menu went with the home";
+                // Its back arrow draws the home again, from the local copy this time.
+                ASSERT_TRUE(app->tapId("volver"));
+                break;
+            case Outcome::Alert:
+                ASSERT_TRUE(app->waitUntil([&] { return app->alertMessage() == e.what; }));
+                app->advance(600);  // the menu's exit
+                EXPECT_FALSE(app->showsId("btn_cerrarsesion"));
+                ASSERT_TRUE(app->pressAlert("OK"));
+                break;
+            case Outcome::OpenedUrl:
+                EXPECT_EQ(app->openedUrls(), std::vector<std::string>{e.what});
+                // The menu stays open until its close area is released.
+                EXPECT_TRUE(app->showsId("btn_cerrarsesion"));
+                ASSERT_TRUE(app->tapId("btn_cerrar_"));
+                app->advance(600);
+                break;
+            case Outcome::Home:
+                break;
         }
+        EXPECT_FALSE(app->showsId("btn_cerrarsesion"));
+        ASSERT_TRUE(app->waitUntil([&] { return app->shows(kValentina.name); }));
         EXPECT_TRUE(onHome(*app));
     }
     EXPECT_EQ(backend.requests("Persona/ConsultarDatosPersona").size(), 1u) << "later drawings use the local copy";
@@ -151,7 +164,7 @@ TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
     EXPECT_EQ(quit(*app), 0);
 }
 
-TEST_F(SideMenu, SignOutIsRecordedClearsTheLocalDataAndOpensTheWelcomeScreen) {
+TEST_F(SideMenu, SignOutIsRecordedClearsTheLocalDataAndTheNextWorkerSeesTheirOwnRecord) {
     const Launch phone = launch();
     auto app = start(phone);
     ASSERT_TRUE(reachHome(*app, kValentina));
@@ -181,6 +194,16 @@ TEST_F(SideMenu, SignOutIsRecordedClearsTheLocalDataAndOpensTheWelcomeScreen) {
         EXPECT_EQ(record[0].fields[i].name, expected[i].first);
         EXPECT_EQ(record[0].fields[i].value, expected[i].second) << expected[i].first;
     }
+
+    // Another worker signs in on the same phone and sees their own record.
+    ASSERT_TRUE(app->tapText("Iniciar sesión"));
+    ASSERT_TRUE(app->waitUntil([&] { return onSignIn(*app); }));
+    ASSERT_TRUE(signIn(*app, kDaniela));
+    EXPECT_FALSE(app->shows(kValentina.name));
+    EXPECT_EQ(backend.requests("Persona/ConsultarDatosPersona").size(), 2u);
+    ASSERT_TRUE(openMenu(*app));
+    ASSERT_TRUE(app->tapId("btn_cerrarsesion"));
+    ASSERT_TRUE(app->waitUntil([&] { return onWelcome(*app); }));
     EXPECT_EQ(app->containedErrors(), Json::array());
     ASSERT_EQ(quit(*app), 0);
 
@@ -191,6 +214,31 @@ TEST_F(SideMenu, SignOutIsRecordedClearsTheLocalDataAndOpensTheWelcomeScreen) {
     for (const char* gone : {"LOGIN", "DATOS_PERSONA", "CUENTA_NOTIFICACIONES", "SERVICIO_TURNO", "ESTADO_SERVICIO_1",
                              "PERSONA_DISPONIBILIDAD", "DOCUMENTO_PERSONA"})
         EXPECT_EQ(rows.count(gone) ? rows.at(gone) : 0, 0) << gone;
+}
+
+TEST_F(SideMenu, ASignOutRecordLostOnTheNetworkShowsTheErrorOverTheHomeWithTheLocalDataCleared) {
+    const Launch phone = launch();
+    auto app = start(phone);
+    ASSERT_TRUE(reachHome(*app, kValentina));
+    ASSERT_EQ(backend.admin("/admin/fault", {{"route", "INSERT_SESION"}, {"kind", "drop"}}).value("ok", false), true);
+    ASSERT_TRUE(openMenu(*app));
+    ASSERT_TRUE(app->tapId("btn_cerrarsesion"));
+    ASSERT_TRUE(app->waitUntil([&] { return !app->alerts().empty(); }));
+    const Json alert = app->alerts().front();
+    EXPECT_EQ(alert["title"], "Obrix");
+    EXPECT_EQ(alert["message"], "Algo ha sucedido, intentalo nuevamente.");
+    EXPECT_EQ(alert["buttons"], Json::array({"OK"}));
+    app->screenshot("sign-out-lost");
+    ASSERT_TRUE(app->pressAlert("OK"));
+    // The home and its open menu stay; the login is gone already, the worker row stays.
+    EXPECT_TRUE(app->showsId("btn_cerrarsesion"));
+    EXPECT_TRUE(app->shows(kValentina.name));
+    EXPECT_FALSE(onWelcome(*app));
+    const auto rows = storeRows(phone.dataDir);
+    EXPECT_EQ(rows.count("LOGIN") ? rows.at("LOGIN") : 0, 0);
+    EXPECT_EQ(rows.count("DATOS_PERSONA") ? rows.at("DATOS_PERSONA") : 0, 1);
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ struct VersionCase {
     const char* name;
     Json version;  // what the server answers, a number or a text
     bool prompt;
+    std::string profile = "phone";
+    std::string store = "https://play.google.com/store/apps/details?id=";  // the page the prompt opens
     friend void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -87,7 +89,9 @@ class VersionCheck : public EndToEndTest, public ::testing::WithParamInterface<V
 TEST_P(VersionCheck, AVersionAbove51BlocksTheAppWithTheUpdatePrompt) {
     const VersionCase& c = GetParam();
     ASSERT_EQ(backend.admin("/admin/version", {{"version", c.version}}).value("ok", false), true);
-    auto app = start();
+    Launch phone = launch();
+    phone.profile = c.profile;
+    auto app = start(phone);
 
     if (!c.prompt) {
         ASSERT_TRUE(app->waitForTimers(kStartUpTimers + 1));
@@ -109,7 +113,7 @@ TEST_P(VersionCheck, AVersionAbove51BlocksTheAppWithTheUpdatePrompt) {
     ASSERT_TRUE(app->pressAlert("Actualizar"));
     const auto urls = app->openedUrls();
     ASSERT_EQ(urls.size(), 1u);
-    EXPECT_EQ(urls[0].rfind("https://play.google.com/store/apps/details?id=", 0), 0u) << urls[0];
+    EXPECT_EQ(urls[0].rfind(c.store, 0), 0u) << urls[0];
     // The prompt comes back, and the app never leaves the splash.
     EXPECT_EQ(app->alertMessage(), message);
     app->advance(5000);
@@ -122,6 +126,7 @@ TEST_P(VersionCheck, AVersionAbove51BlocksTheAppWithTheUpdatePrompt) {
 
 INSTANTIATE_TEST_SUITE_P(Server, VersionCheck,
                          ::testing::Values(VersionCase{"number52", 52, true}, VersionCase{"text52", "52", true},
+                                           VersionCase{"text52OnIOS", "52", true, "phone-ios", "https://apps.apple.com/app/id"},
                                            VersionCase{"text51", "51", false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
