@@ -1,5 +1,7 @@
 // The app binary's start against the demo back end: the splash and its version check, the
 // sign-in screen and a sign-in typed by the worker, the update prompt, and the offline start.
+#include <algorithm>
+
 #include "tests/e2e/app_session.h"
 
 namespace e2e {
@@ -129,6 +131,31 @@ INSTANTIATE_TEST_SUITE_P(Server, VersionCheck,
                                            VersionCase{"text52OnIOS", "52", true, "phone-ios", "https://apps.apple.com/app/id"},
                                            VersionCase{"text51", "51", false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A version check that gets no usable answer ends like a failed sign-in request: the sign-in
+// screen one second later.
+class VersionFault : public EndToEndTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VersionFault, AVersionCheckWithoutAUsableAnswerOpensTheSignInScreenOneSecondLater) {
+    ASSERT_EQ(backend.admin("/admin/fault", {{"route", "Version/ValidarVersion"}, {"kind", GetParam()}}).value("ok", false),
+              true);
+    auto app = start();
+    ASSERT_TRUE(app->waitForTimers(kStartUpTimers + 1)) << app->clock().dump();
+    app->advance(999);
+    EXPECT_FALSE(onSignIn(*app));
+    app->advance(1);
+    EXPECT_TRUE(onSignIn(*app));
+    EXPECT_EQ(app->alertMessage(), "");
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, VersionFault, ::testing::Values("drop", "http-500", "not-json"),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace e2e

@@ -1,7 +1,8 @@
 // A second start of the same phone: the login kept by the first one signs the worker in silently,
 // or, refused by the server, is dropped. The password lives in the platform's secure storage, so
 // these cases need the private keyring of scripts/with-session.sh (CTest runs under it in CI).
-// Each uses a worker that no other keyring case signs in, since all test programs share it.
+// Each uses a worker that no other keyring case signs in, since all test programs share the
+// keyring.
 #include "tests/e2e/app_session.h"
 
 namespace e2e {
@@ -82,6 +83,37 @@ TEST_F(StoredLogin, ARefusedStoredLoginOpensTheSignInScreenAtOnceAndIsDropped) {
     app->advance(1);
     EXPECT_TRUE(onSignIn(*app));
     EXPECT_TRUE(backend.requests("Login/IniciarSesion").empty());
+    EXPECT_EQ(quit(*app), 0);
+}
+
+TEST_F(StoredLogin, ASilentSignInLostOnTheNetworkOpensTheSignInScreenOneSecondLaterAndKeepsTheLogin) {
+    const Launch phone = launch(true);
+    firstStart(phone, kCamila);
+    // Every try is dropped: the network layer sends a request again on a fresh connection when a
+    // kept one is shut without an answer.
+    ASSERT_EQ(backend.admin("/admin/fault", {{"route", "Login/IniciarSesion"}, {"kind", "drop"}}).value("ok", false),
+              true);
+    {
+        auto app = start(phone);
+        // The logo's removal (3000 ms) and the sign-in screen (1000 ms) wait on the clock.
+        ASSERT_TRUE(app->waitForTimers(kStartUpTimers + 2)) << app->clock().dump();
+        EXPECT_FALSE(backend.requests("Login/IniciarSesion").empty());
+        app->advance(999);
+        EXPECT_FALSE(onSignIn(*app));
+        app->advance(1);
+        EXPECT_TRUE(onSignIn(*app));
+        EXPECT_EQ(app->alertMessage(), "");
+        EXPECT_EQ(quit(*app), 0);
+    }
+
+    // The login stayed: the next start signs in silently again.
+    ASSERT_EQ(backend.admin("/admin/fault", {{"route", "Login/IniciarSesion"}, {"kind", "none"}}).value("ok", false),
+              true);
+    backend.clearLog();
+    auto app = start(phone);
+    ASSERT_TRUE(app->advanceUntil([&] { return app->shows(kCamila.name); }));
+    EXPECT_EQ(backend.answered("Login/IniciarSesion"), 1);
+    EXPECT_TRUE(backend.requests("Login/ConsultarLoginVidizuv").empty());
     EXPECT_EQ(quit(*app), 0);
 }
 
