@@ -84,6 +84,20 @@ void runLater(std::function<void()> fn) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
 }
 
+}  // namespace
+
+void abortTransfersInFlight() {
+    auto& m = manager();
+    const auto replies = m.findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QNetworkReply* reply : replies) {
+        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        reply->abort();
+        delete reply;
+    }
+}
+
+namespace {
+
 class QtTransport final : public Transport {
 public:
     void post(const PostRequest& req, std::function<void(const Response&)> done) override {

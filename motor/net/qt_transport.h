@@ -7,4 +7,8 @@ namespace motor::net {
 
 Transport& qtTransport();
 
+// Ends every transfer still under way without calling its handler (the process is ending): Qt's
+// network thread then has nothing left to clean up after the application object is gone.
+void abortTransfersInFlight();
+
 }  // namespace motor::net
