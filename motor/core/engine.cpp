@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "motor/detail/engine.h"
-#include "motor/render/fonts.h"
 #include "motor/touch/keys.h"
 
 namespace motor {
@@ -45,7 +44,7 @@ void clearScene(Engine& e) {
 
 void start(const StartOptions& options) {
     shutdown();
-    fonts::ensureLoaded();
+    // The fonts load with the first text (fonts::fontFor), not here.
     auto& slot = detail::enginePtr();
     slot = std::make_unique<detail::Engine>();
     auto& e = *slot;

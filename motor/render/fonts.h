@@ -1,5 +1,7 @@
 #pragma once
 // The app's fonts: the four Ubuntu faces ship with the app under one family, chosen by weight.
+// They load with the first text (fontFor), not at start-up: the font database costs several
+// milliseconds that a first screen of pictures alone never has to wait for.
 #include <QFont>
 #include <string>
 
