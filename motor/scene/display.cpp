@@ -1,10 +1,9 @@
 #include "motor/scene/display.h"
 
-#include <QFile>
 #include <QHash>
-#include <QImageReader>
 
 #include "motor/detail/engine.h"
+#include "motor/scene/image_decode.h"
 
 namespace motor::display {
 
@@ -24,11 +23,8 @@ QImage loadImage(const std::string& file, Directory dir) {
         auto it = resources.constFind(path);
         if (it != resources.constEnd()) return *it;
     }
-    QImage img;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.read(&img)) img = QImage();
-    if (!img.isNull()) img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::optional<QImage> ahead = dir == Directory::Resource ? detail::takePrefetched(path) : std::nullopt;
+    QImage img = ahead ? std::move(*ahead) : detail::decodePicture(path);
     if (dir == Directory::Resource && !img.isNull()) resources.insert(path, img);
     return img;
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Decoding pictures for the scene, and the resource pictures decoded ahead of their first use.
+// Engine-internal.
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace motor::detail {
+
+// The picture in the file, premultiplied; a null image when it is missing or does not decode.
+// Safe on any thread.
+QImage decodePicture(const QString& path);
+
+// The picture decoded ahead for this resource path (waiting for it when its decoding is still
+// under way), handed over once; none when it was not asked for ahead.
+std::optional<QImage> takePrefetched(const QString& path);
+
+}  // namespace motor::detail

@@ -1,0 +1,14 @@
+#pragma once
+// Resource pictures decoded ahead, on helper threads, while the app is still starting: the first
+// screen then finds its pictures ready instead of decoding them one after the other. What is
+// drawn does not change; a name that no screen uses later only costs its decoding.
+#include <string>
+#include <vector>
+
+namespace motor::display {
+
+// Resource names, as newImage takes them ("Imagenes/..."). Needs the application object; asking
+// again for a name already decoded or under way does nothing.
+void prefetch(const std::vector<std::string>& resourceNames);
+
+}  // namespace motor::display
