@@ -1,5 +1,6 @@
 // The app binary: reads its start options, starts the engine and shows the first screen, in a
 // window or headless (the automation session, a screenshot, a first-frame measurement).
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,7 @@
 #include "motor/engine.h"
 #include "motor/files/paths.h"
 #include "motor/render/screenshot.h"
+#include "motor/scene/prefetch.h"
 #include "motor/secure/secure_store.h"
 #include "motor/settings/settings.h"
 
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) motor::files::setDataRoot(options.dataDir);
 
     motor::Application app(argc, argv);
+    // The splash's pictures decode on helper threads while the engine and the app start.
+    if (!demoScene && galeria.cual.empty()) motor::display::prefetch({"Imagenes/background5.jpg", "Imagenes/logo.png"});
     if (options.automation) {
         // Nothing leaves the process in automation: addresses are listed, and secrets stay in
         // memory unless a private test keyring was started for the session (then a second
@@ -82,7 +86,14 @@ int main(int argc, char** argv) {
         inicio::arrancar();
     }
 
-    if (options.firstFrameOnly) return motor::automation::paintFirstFrame() ? 0 : 1;
+    if (options.firstFrameOnly) {
+        const bool painted = motor::automation::paintFirstFrame();
+        // When it was painted, on the system's monotonic clock: a measuring parent takes its own
+        // reading at the start from it, and the exit stays out of the measure.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("painted %.3f\n", std::chrono::duration<double, std::milli>(now).count());
+        return painted ? 0 : 1;
+    }
     if (!options.screenshotPath.empty()) {
         motor::processEvents();
         if (motor::render::saveScreenshot(options.screenshotPath)) return 0;
