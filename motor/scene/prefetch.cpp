@@ -1,5 +1,6 @@
 #include "motor/scene/prefetch.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <future>
 #include <mutex>
@@ -14,6 +15,7 @@ struct Ahead {
     std::mutex mutex;
     QHash<QString, std::shared_future<QImage>> pending;  // not yet handed over
     QHash<QString, bool> asked;                          // so that a path is decoded ahead once
+    bool hooked = false;
 };
 
 Ahead& ahead() {
@@ -21,11 +23,27 @@ Ahead& ahead() {
     return a;
 }
 
+// Decoding uses Qt's image plugins: none may still run once the application object is going.
+void finishDecodingAhead() {
+    QList<std::shared_future<QImage>> running;
+    {
+        std::lock_guard lock(ahead().mutex);
+        running = ahead().pending.values();
+    }
+    for (const auto& decoding : running) decoding.wait();
+}
+
 }  // namespace
 
 void display::prefetch(const std::vector<std::string>& resourceNames) {
+    // Without the application object Qt would not yet know every place its plugins come from.
+    if (!QCoreApplication::instance()) return;
     Ahead& a = ahead();
     std::lock_guard lock(a.mutex);
+    if (!a.hooked) {
+        qAddPostRoutine(finishDecodingAhead);
+        a.hooked = true;
+    }
     for (const auto& name : resourceNames) {
         const QString path = QString::fromStdString(files::pathFor(name, Directory::Resource));
         if (a.asked.contains(path)) continue;

@@ -7,8 +7,8 @@
 
 namespace motor::display {
 
-// Resource names, as newImage takes them ("Imagenes/..."). Needs the application object; asking
-// again for a name already decoded or under way does nothing.
+// Resource names, as newImage takes them ("Imagenes/..."). Asking again for a name asked for before
+// does nothing; so does asking before the application object exists.
 void prefetch(const std::vector<std::string>& resourceNames);
 
 }  // namespace motor::display

@@ -1,0 +1,118 @@
+// Pictures as the scene decodes them: the first bytes choose the decoder whatever the file is
+// called, and a picture decoded ahead is the very one decoded on the spot.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "motor/detail/node.h"
+#include "motor/scene/display.h"
+#include "motor/scene/image_decode.h"
+#include "motor/scene/prefetch.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/environment.h"
+
+namespace {
+
+namespace display = motor::display;
+
+// 4 x 3: an opaque red corner, a half-transparent blue one, the rest opaque white.
+QImage sample() {
+    QImage img(4, 3, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    img.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    img.setPixel(3, 2, qRgba(0, 0, 255, 128));
+    return img;
+}
+
+QByteArray encoded(const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    sample().save(&buffer, format);
+    return bytes;
+}
+
+void writeFile(const std::string& path, const QByteArray& bytes) {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class Pictures : public obrix_test::EngineTest {
+protected:
+    std::string root;
+    void SetUp() override {
+        obrix_test::EngineTest::SetUp();
+        root = obrix_test::freshDir("pictures");
+        motor::files::setResourceRoot(root);
+    }
+    void TearDown() override {
+        motor::files::setResourceRoot(OBRIX_SOURCE_DIR "/app");
+        obrix_test::EngineTest::TearDown();
+    }
+};
+
+TEST_F(Pictures, TheContentChoosesTheDecoderNotTheName) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool decodes;
+        bool lossless;  // its pixels come back exactly
+    };
+    const std::vector<Case> cases = {
+        {"foto.png", encoded("PNG"), true, true},
+        {"foto-png.jpg", encoded("PNG"), true, true},
+        {"foto-jpeg.png", encoded("JPEG"), true, false},
+        {"mapa-de-bits.png", encoded("BMP"), true, false},  // asked of every decoder; BMP keeps no alpha
+        {"vacia.png", QByteArray(), false, false},
+        {"rota.png", encoded("PNG").left(40), false, false},
+        {"texto.jpg", QByteArray("no es una imagen"), false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = root + "/" + c.name;
+        writeFile(path, c.bytes);
+        const QImage img = motor::detail::decodePicture(QString::fromStdString(path));
+        EXPECT_EQ(!img.isNull(), c.decodes) << c.name;
+        EXPECT_EQ(static_cast<bool>(display::newImage({}, c.name)), c.decodes) << c.name;
+        if (!c.decodes) continue;
+        EXPECT_EQ(img.size(), QSize(4, 3)) << c.name;
+        EXPECT_EQ(img.format(), QImage::Format_ARGB32_Premultiplied) << c.name;
+        if (c.lossless) {
+            EXPECT_EQ(img, sample().convertToFormat(QImage::Format_ARGB32_Premultiplied)) << c.name;
+        }
+    }
+    EXPECT_TRUE(motor::detail::decodePicture(QString::fromStdString(root + "/no-esta.png")).isNull());
+}
+
+TEST_F(Pictures, APictureDecodedAheadIsTheOneDecodedOnTheSpot) {
+    const std::vector<std::pair<std::string, QByteArray>> files = {
+        {"fondo.jpg", encoded("JPEG")},
+        {"logo.png", encoded("PNG")},
+        {"falta.png", QByteArray()},  // never written: missing
+    };
+    for (const auto& [name, bytes] : files) {
+        if (bytes.isEmpty()) continue;
+        writeFile(root + "/ahead-" + name, bytes);
+        writeFile(root + "/spot-" + name, bytes);
+    }
+    std::vector<std::string> ahead;
+    for (const auto& file : files) ahead.push_back("ahead-" + file.first);
+    display::prefetch(ahead);
+    display::prefetch(ahead);  // asked twice: decoded once
+    for (const auto& [name, bytes] : files) {
+        const motor::Object early = display::newImage({}, "ahead-" + name);
+        const motor::Object late = display::newImage({}, "spot-" + name);
+        ASSERT_EQ(static_cast<bool>(early), !bytes.isEmpty()) << name;
+        ASSERT_EQ(static_cast<bool>(late), !bytes.isEmpty()) << name;
+        if (!early) continue;
+        EXPECT_EQ(early.node()->image, late.node()->image) << name;
+        // The resource cache serves the picture from then on.
+        EXPECT_EQ(display::newImage({}, "ahead-" + name).node()->image, early.node()->image) << name;
+    }
+}
+
+}  // namespace
