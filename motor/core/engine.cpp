@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "motor/detail/engine.h"
+#include "motor/net/qt_transport.h"
 #include "motor/touch/keys.h"
 
 namespace motor {
@@ -96,6 +97,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 }
 
 Application::~Application() {
+    net::abortTransfersInFlight();
     shutdown();
 }
 
