@@ -1,7 +1,8 @@
 #pragma once
 // Resource pictures decoded ahead, on helper threads, while the app is still starting: the first
 // screen then finds its pictures ready instead of decoding them one after the other. What is
-// drawn does not change; a name that no screen uses later only costs its decoding.
+// drawn does not change; a name that no screen uses later only costs its decoding. Sanitizer
+// builds decode on the spot (see prefetch.cpp).
 #include <string>
 #include <vector>
 

@@ -24,6 +24,10 @@
 #include "tests/support/engine_fixture.h"
 #include "tests/support/environment.h"
 
+// The sound server's client library and GStreamer keep process-wide allocations they never free;
+// the leak checker is told so for this program only.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse\nleak:libgst\n"; }
+
 namespace {
 
 using obrix_test::loadedLibrary;
