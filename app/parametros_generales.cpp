@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "PeticionServidor.h"
-#include "menu_trab_prin_campos.h"
+#include "PeticionServidor/PeticionServidor.h"
+#include "menu_trab_prin/campos.h"
 #include "motor/files/safe_names.h"
 #include "motor/log/log.h"
 #include "motor/net/download.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PeticionServidor.h"
+#include "PeticionServidor/PeticionServidor.h"
 #include "Vista/icono_carga.h"
 #include "fontsize.h"
 #include "motor/native/alert.h"

@@ -1,7 +1,7 @@
 // The local store against a real SQLite file in a fresh documents folder, with the in-memory
 // secure storage. A second, independent connection inspects the file the way a new start of the
 // app (or someone reading the device's files) would see it.
-#include "app/filesqlite.h"
+#include "app/filesqlite/filesqlite.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -9,7 +9,7 @@
 #include "Vista/imagenes.h"
 #include "fontsize.h"
 #include "limites.h"
-#include "menu_trab_prin_controles.h"
+#include "menu_trab_prin/controles.h"
 #include "motor/detail/node.h"
 #include "motor/render/screenshot.h"
 #include "motor/settings/settings.h"

@@ -8,8 +8,8 @@
 
 #include "fontsize.h"
 #include "ingresar_trabajador.h"
-#include "menu_trab_campos.h"
-#include "menu_trab_prin.h"
+#include "menu_trab/campos.h"
+#include "menu_trab_prin/menu_trab_prin.h"
 #include "motor/codec/json.h"
 #include "motor/device/system.h"
 #include "motor/files/paths.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Vista/icono_carga.h"
-#include "filesqlite.h"
-#include "menu_trab_prin_controles.h"
+#include "filesqlite/filesqlite.h"
+#include "menu_trab_prin/controles.h"
 #include "motor/codec/base64.h"
 #include "motor/engine.h"
 #include "motor/push/push.h"

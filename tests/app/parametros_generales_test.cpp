@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fontsize.h"
-#include "menu_trab_prin_campos.h"
+#include "menu_trab_prin/campos.h"
 #include "motor/files/file_io.h"
 #include "motor/files/paths.h"
 #include "motor/net/fake_transport.h"

@@ -1,6 +1,6 @@
 #include "Pantallas/Persona/fichaPerfil.h"
 
-#include "menu_trab_prin.h"
+#include "menu_trab_prin/menu_trab_prin.h"
 #include "pantalla_provisional.h"
 
 namespace fichaPerfil {

@@ -1,7 +1,7 @@
 #pragma once
 // The worker record: the tests a record from the server goes through, the row it leaves in the
 // local store, and filling the home from that row.
-#include "filesqlite.h"
+#include "filesqlite/filesqlite.h"
 #include "motor/codec/json.h"
 
 namespace menu_trab_prin {

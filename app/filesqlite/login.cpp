@@ -1,7 +1,7 @@
 // The kept sign-in: the e-mail lives in LOGIN, the password in the platform's secure storage keyed
 // by that e-mail. The secret lives and dies with its row.
-#include "app/filesqlite.h"
-#include "app/filesqlite_tablas.h"
+#include "app/filesqlite/filesqlite.h"
+#include "app/filesqlite/tablas.h"
 #include "motor/secure/secure_store.h"
 
 namespace filesqlite {

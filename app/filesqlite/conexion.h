@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/filesqlite.h"
+#include "app/filesqlite/filesqlite.h"
 #include "motor/log/log.h"
 
 namespace filesqlite::detalle {

@@ -1,6 +1,6 @@
-#include "menu_trab_prin_menu.h"
+#include "menu_trab_prin/menu.h"
 
-#include "menu_trab.h"
+#include "menu_trab/menu_trab.h"
 
 namespace menu_trab_prin {
 

@@ -1,9 +1,9 @@
-#include "menu_trab.h"
+#include "menu_trab/menu_trab.h"
 
 #include <vector>
 
 #include "limites.h"
-#include "menu_trab_prin.h"
+#include "menu_trab_prin/menu_trab_prin.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/scene/display.h"

@@ -1,6 +1,6 @@
-#include "app/filesqlite.h"
+#include "app/filesqlite/filesqlite.h"
 
-#include "app/filesqlite_tablas.h"
+#include "app/filesqlite/tablas.h"
 
 namespace filesqlite {
 

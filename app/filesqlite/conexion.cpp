@@ -1,4 +1,4 @@
-#include "app/filesqlite_conexion.h"
+#include "app/filesqlite/conexion.h"
 
 #include <sqlite3.h>
 #include <unistd.h>

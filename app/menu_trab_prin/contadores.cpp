@@ -1,4 +1,4 @@
-#include "menu_trab_prin_contadores.h"
+#include "menu_trab_prin/contadores.h"
 
 namespace menu_trab_prin {
 

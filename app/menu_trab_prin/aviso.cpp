@@ -1,4 +1,4 @@
-#include "menu_trab_prin_aviso.h"
+#include "menu_trab_prin/aviso.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "Vista/icono.h"
 #include "Vista/txt.h"
 #include "fontsize.h"
-#include "menu_trab_campos.h"
-#include "menu_trab_prin.h"
+#include "menu_trab/campos.h"
+#include "menu_trab_prin/menu_trab_prin.h"
 #include "motor/device/system.h"
 #include "motor/scene/display.h"
 #include "motor/stage/screen.h"

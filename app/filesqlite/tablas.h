@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/filesqlite_conexion.h"
+#include "app/filesqlite/conexion.h"
 
 namespace filesqlite::detalle {
 

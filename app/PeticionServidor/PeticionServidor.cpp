@@ -1,4 +1,4 @@
-#include "PeticionServidor.h"
+#include "PeticionServidor/PeticionServidor.h"
 
 #include "Vista/icono.h"
 #include "Vista/icono_carga.h"

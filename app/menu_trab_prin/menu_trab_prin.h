@@ -2,12 +2,12 @@
 // The home: the worker's photo, name, area and rating, the emergency switch with the hourly price
 // and the hours worked, the bell, the menu button, the three tabs and the banner the worker's
 // state calls for. main() is the go-home action of every screen; the signed-in worker and the
-// record's values it keeps are in menu_trab_prin_campos.h.
+// record's values it keeps are in campos.h.
 #include <functional>
 #include <string>
 
-#include "PeticionServidor.h"
-#include "menu_trab_prin_campos.h"
+#include "PeticionServidor/PeticionServidor.h"
+#include "menu_trab_prin/campos.h"
 #include "motor/scene/object.h"
 
 namespace menu_trab_prin {

@@ -1,7 +1,7 @@
-#include "menu_trab_prin_salidas.h"
+#include "menu_trab_prin/salidas.h"
 
-#include "menu_trab_prin.h"
-#include "menu_trab_prin_menu.h"
+#include "menu_trab_prin/menu_trab_prin.h"
+#include "menu_trab_prin/menu.h"
 #include "motor/core/containment.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"

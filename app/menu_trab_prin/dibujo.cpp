@@ -1,4 +1,4 @@
-#include "menu_trab_prin_dibujo.h"
+#include "menu_trab_prin/dibujo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "comma_value.h"
 #include "fontsize.h"
 #include "limites.h"
-#include "menu_trab_prin.h"
-#include "menu_trab_prin_contadores.h"
-#include "menu_trab_prin_menu.h"
+#include "menu_trab_prin/menu_trab_prin.h"
+#include "menu_trab_prin/contadores.h"
+#include "menu_trab_prin/menu.h"
 #include "motor/codec/numbers.h"
 #include "motor/scene/display.h"
 #include "propiedades.h"

@@ -1,9 +1,9 @@
 // Sign-out: the record the server keeps of it, and the local data it clears.
 #include "Pantallas/Persona/fichaInicioLogin.h"
-#include "filesqlite.h"
+#include "filesqlite/filesqlite.h"
 #include "ingresar_trabajador.h"
-#include "menu_trab.h"
-#include "menu_trab_prin.h"
+#include "menu_trab/menu_trab.h"
+#include "menu_trab_prin/menu_trab_prin.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/time/clock.h"

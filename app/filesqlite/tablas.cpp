@@ -1,4 +1,4 @@
-#include "app/filesqlite_tablas.h"
+#include "app/filesqlite/tablas.h"
 
 #include <sstream>
 

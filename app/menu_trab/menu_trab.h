@@ -1,12 +1,12 @@
 #pragma once
 // The side menu that slides in from the left over the home (profile, notifications, wallet,
 // offers, talk to us, sign-out), the sign-out itself, and the two bars other screens draw.
-// The fields others read (salida, isOpen, nombreAplicacion) are in menu_trab_campos.h.
+// The fields others read (salida, isOpen, nombreAplicacion) are in campos.h.
 #include <functional>
 #include <string>
 
-#include "PeticionServidor.h"
-#include "menu_trab_campos.h"
+#include "PeticionServidor/PeticionServidor.h"
+#include "menu_trab/campos.h"
 #include "motor/scene/object.h"
 #include "motor/widgets/image_button.h"
 

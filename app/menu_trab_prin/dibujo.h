@@ -3,7 +3,7 @@
 // (name, area, price, stars, banner).
 #include <string>
 
-#include "menu_trab_prin_controles.h"
+#include "menu_trab_prin/controles.h"
 
 namespace menu_trab_prin {
 

@@ -1,6 +1,6 @@
 // The two bars other screens draw: the titled top bar and the home's bottom bar.
 #include "limites.h"
-#include "menu_trab.h"
+#include "menu_trab/menu_trab.h"
 #include "motor/scene/display.h"
 #include "propiedades.h"
 
