@@ -1,6 +1,6 @@
 #include "Controlador/controlBotones.h"
 
-#include "motor/core/containment.h"
+#include "Vista/pantalla.h"
 
 namespace controlBotones {
 namespace {
@@ -12,13 +12,8 @@ motor::TouchListener alSoltar(std::function<void()> hacer) {
 }
 }  // namespace
 
-void ejecutarNavegacion(motor::Object grupo, const accionNavegacion& accion) {
-    grupo.remove();
-    if (accion) motor::protectedCall("navigation", accion);
-}
-
 motor::TouchListener recargar(motor::Object grupo, accionNavegacion accion) {
-    return alSoltar([grupo, accion = std::move(accion)] { ejecutarNavegacion(grupo, accion); });
+    return alSoltar([grupo, accion = std::move(accion)] { pantalla::navegar(grupo, accion); });
 }
 
 motor::TouchListener Regresar(motor::Object grupo, accionNavegacion accion) { return recargar(grupo, std::move(accion)); }

@@ -1,6 +1,7 @@
 #pragma once
 // The shared listener factories: every screen leaves itself by removing its own group and then
-// running the next screen's entry (the navigation action), protected, on release.
+// running the next screen's entry (the navigation action), protected, on release; the leaving
+// itself is pantalla::navegar (Vista/pantalla.h).
 #include <functional>
 
 #include "motor/scene/object.h"
@@ -9,9 +10,6 @@
 using accionNavegacion = std::function<void()>;
 
 namespace controlBotones {
-
-// Removes the group, then runs the action protected: an error inside it ends only the action.
-void ejecutarNavegacion(motor::Object grupo, const accionNavegacion& accion);
 
 // On release: remove the group and run the action that reopens the same screen.
 motor::TouchListener recargar(motor::Object grupo, accionNavegacion accion);

@@ -1,5 +1,7 @@
 #include "PeticionServidor/PeticionServidor.h"
 
+#include "PeticionServidor/lectura.h"
+
 #include "Vista/icono.h"
 #include "Vista/icono_carga.h"
 #include "motor/codec/base64.h"
@@ -16,12 +18,8 @@ namespace {
 
 using motor::Json;
 
-bool tiene(const Json& r, const char* clave) { return r.is_object() && r.contains(clave) && !r.at(clave).is_null(); }
-
-std::optional<double> numero(const Json& r, const char* clave) {
-    if (!tiene(r, clave)) return std::nullopt;
-    return motor::codec::numberFrom(r.at(clave));
-}
+bool tiene(const Json& r, const char* clave) { return presente(r, clave); }
+std::optional<double> numero(const Json& r, const char* clave) { return leerNumero(r, clave); }
 
 bool esVerdadero(const Json& r, const char* clave) {
     if (!tiene(r, clave)) return false;

@@ -33,7 +33,7 @@ enum class Estilo {
 struct Aviso {
     enum class Tipo { Ninguno, Frase, Canned };
     Tipo tipo = Tipo::Ninguno;
-    std::string frase;
+    std::string frase = {};
     static Aviso ninguno() { return {}; }
     static Aviso conFrase(std::string f) { return {Tipo::Frase, std::move(f)}; }
     // The newer screens' canned alerts ("Parece que ha ocurrido algo, ...").
@@ -41,32 +41,32 @@ struct Aviso {
 };
 
 struct Campo {
-    std::string nombre;
-    std::string valor;  // the value's text: numbers through textoNumero, records through encodeJson
+    std::string nombre = {};
+    std::string valor = {};  // the value's text: numbers through textoNumero, records through encodeJson
 };
 
 struct Peticion {
     motor::log::Literal ruta{""};
-    std::vector<Campo> campos;
+    std::vector<Campo> campos = {};
     Estilo estilo = Estilo::CualquierJson;
     std::string script = "/index.php";
     bool espera = true;         // the screen waits: the loading overlay is up meanwhile
     bool valoresPlanos = false;  // the older actions: percent-encoded plain values, not Base64
-    Aviso sinConexion;           // phrase + ", revisa tu conexión a internet"
-    Aviso falloTransporte;       // "Algo ha salido mal, " + phrase
-    Aviso noJson;                // a reply that does not decode (shown as the transport failure is)
+    Aviso sinConexion = {};      // phrase + ", revisa tu conexión a internet"
+    Aviso falloTransporte = {};  // "Algo ha salido mal, " + phrase
+    Aviso noJson = {};           // a reply that does not decode (shown as the transport failure is)
     // Style Error: the alert's title and button; style Exito: the sender's fixed alert.
-    std::string tituloError;
+    std::string tituloError = {};
     std::string botonError = "OK";
     bool mostrarError = true;    // style Error without an alert (the list shows its own text)
-    std::string textoFalloExito;  // style Exito
+    std::string textoFalloExito = {};  // style Exito
 };
 
 enum class Resultado { Exito, FalloEstado, NoJson, FalloTransporte, SinConexion };
 
 struct Respuesta {
     Resultado resultado = Resultado::FalloTransporte;
-    motor::Json datos;  // the decoded reply (null when it did not decode or was not read)
+    motor::Json datos = {};  // the decoded reply (null when it did not decode or was not read)
     bool exito() const { return resultado == Resultado::Exito; }
 };
 
@@ -84,7 +84,8 @@ void verificarConexion(std::function<void(bool alcanzable)> continuar);
 // The judgement of a decoded reply by a style (tests and senders that judge by hand).
 bool juzgar(Estilo estilo, const motor::Json& respuesta);
 
-// A reply value as text: strings as they are, numbers in shortest form, absent or null as "".
+// A reply value as drawn: strings as they are, numbers in shortest form, booleans as "true" or
+// "false", blocks as JSON text, absent or null as "" (the readers of lectura.h tell absence apart).
 std::string texto(const motor::Json& respuesta, const std::string& clave);
 
 }  // namespace PeticionServidor

@@ -12,12 +12,12 @@ namespace motor::transition {
 enum class Easing { Linear, OutQuad, InQuad, InOutQuad };
 
 struct Params {
-    std::optional<double> x, y, alpha, rotation, xScale, yScale;
+    std::optional<double> x = {}, y = {}, alpha = {}, rotation = {}, xScale = {}, yScale = {};
     double time = 500;  // ms
     double delay = 0;   // ms
     Easing easing = Easing::Linear;
     bool delta = false;  // values are added to the current ones
-    std::function<void(Object)> onComplete;
+    std::function<void(Object)> onComplete = {};
 };
 
 struct Handle {

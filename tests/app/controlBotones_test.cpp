@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Controlador/controlBotones.h"
+#include "Vista/pantalla.h"
 #include "Vista/button.h"
 #include "fontsize.h"
 #include "motor/touch/touch.h"
@@ -34,12 +35,12 @@ TEST_F(Navegacion, AlreadyRemovedGroupStillRunsAndFailingActionIsContained) {
     auto pantalla = motor::display::newGroup();
     pantalla.remove();
     int corridas = 0;
-    controlBotones::ejecutarNavegacion(pantalla, [&] { ++corridas; });
-    controlBotones::ejecutarNavegacion(pantalla, [&] {
+    pantalla::navegar(pantalla, [&] { ++corridas; });
+    pantalla::navegar(pantalla, [&] {
         ++corridas;
         throw std::runtime_error("pantalla rota");
     });
-    controlBotones::ejecutarNavegacion(pantalla, nullptr);
+    pantalla::navegar(pantalla, nullptr);
     EXPECT_EQ(corridas, 2);
     EXPECT_EQ(motor::containedErrors().size(), 1u);
 }

@@ -7,6 +7,7 @@
 #include "Vista/button.h"
 #include "Vista/icono.h"
 #include "Vista/input.h"
+#include "Vista/pantalla.h"
 #include "Vista/txt.h"
 #include "Vista/valoresFormulario.h"
 #include "filesqlite/filesqlite.h"
@@ -23,9 +24,7 @@
 namespace fichaInicioLogin {
 namespace {
 
-motor::Object grupoLogin;
-// Tells a reply which drawing of the screen sent it: a reply for an older drawing leaves no screen.
-unsigned generacion = 0;
+pantalla::Pantalla pantallaLogin{"fichaLogin"};
 
 constexpr const char* kRolTrabajador = "2";
 constexpr const char* kFuncionalidad = "1";
@@ -34,7 +33,7 @@ constexpr const char* kFuncionalidad = "1";
 void abrirRecuperacion() { pantalla_provisional::main("Recupera tu contraseña", fichaLogin); }
 void abrirExplicacion() { pantalla_provisional::main("Registro", fichaLogin); }
 
-void networkListener(unsigned enviadaPor, const std::string& correo, const std::string& clave,
+void networkListener(const pantalla::Vigente& vigente, const std::string& correo, const std::string& clave,
                      const PeticionServidor::Respuesta& r) {
     // The convention already took the overlay down and showed the alert or the refusal; on every
     // failure the worker stays with what they typed.
@@ -46,8 +45,8 @@ void networkListener(unsigned enviadaPor, const std::string& correo, const std::
     filesqlite::Insertar_Valores_Login(correo, clave);
     menu_trab::salida = 1;
     menu_trab_prin::codigo_persona = codigo;
-    if (enviadaPor != generacion || !grupoLogin.alive()) return;
-    controlBotones::ejecutarNavegacion(grupoLogin, menu_trab_prin::main);
+    // The sign-in is kept whatever became of the screen; only a screen still shown moves on.
+    if (vigente()) pantallaLogin.salirA(menu_trab_prin::main);
 }
 
 bool iniciarSesion(const motor::TouchEvent& e) {
@@ -63,30 +62,27 @@ bool iniciarSesion(const motor::TouchEvent& e) {
         icono::notificacion("El campo de la contraseña se encuentra vacío.");
         return true;
     }
-    PeticionServidor::Peticion p;
-    p.ruta = "Login/ConsultarLoginVidizuv";
-    p.estilo = PeticionServidor::Estilo::ErrorMessage;
-    p.campos = {{"user", correo},
-                {"password", clave},
-                {"tipo_rol", kRolTrabajador},
-                {"funcionalidad", kFuncionalidad},
-                {"codigoDispositivo", motor::device::deviceId()}};
-    p.sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido enviar los datos");
-    p.falloTransporte =
-        PeticionServidor::Aviso::conFrase("no se ha podido verificar la información, intentalo nuevamente.");
-    PeticionServidor::enviar(p, [enviadaPor = generacion, correo, clave](const PeticionServidor::Respuesta& r) {
-        networkListener(enviadaPor, correo, clave, r);
-    });
+    PeticionServidor::enviar(
+        {.ruta = "Login/ConsultarLoginVidizuv",
+         .campos = {{"user", correo},
+                    {"password", clave},
+                    {"tipo_rol", kRolTrabajador},
+                    {"funcionalidad", kFuncionalidad},
+                    {"codigoDispositivo", motor::device::deviceId()}},
+         .estilo = PeticionServidor::Estilo::ErrorMessage,
+         .sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido enviar los datos"),
+         .falloTransporte =
+             PeticionServidor::Aviso::conFrase("no se ha podido verificar la información, intentalo nuevamente.")},
+        [vigente = pantallaLogin.vigente(), correo, clave](const PeticionServidor::Respuesta& r) {
+            networkListener(vigente, correo, clave, r);
+        });
     return true;
 }
 
 }  // namespace
 
 void fichaLogin() {
-    grupoLogin.remove();
-    ++generacion;
-    grupoLogin = motor::display::newGroup();
-    motor::Object g = grupoLogin;
+    motor::Object g = pantallaLogin.abrir();
     const double f = fontsize;
     const double S = motor::screen::safeWidth();
     const double W = motor::screen::visibleWidth();
@@ -116,6 +112,6 @@ void fichaLogin() {
                      "Iniciar sesión", 0.85 * S, "verde");
 }
 
-bool loginVisible() { return grupoLogin.alive(); }
+bool loginVisible() { return pantallaLogin.visible(); }
 
 }  // namespace fichaInicioLogin

@@ -1,0 +1,103 @@
+#include "Vista/pantalla.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "motor/core/containment.h"
+#include "motor/scene/display.h"
+
+namespace pantalla {
+namespace {
+
+// Every screen module's scaffold, in the order they were constructed.
+std::vector<Pantalla*>& registro() {
+    static std::vector<Pantalla*> todas;
+    return todas;
+}
+
+// Screens by the moment they were opened, the latest last.
+std::vector<Pantalla*>& abiertas() {
+    static std::vector<Pantalla*> orden;
+    return orden;
+}
+
+void olvidar(Pantalla* p) {
+    auto& a = abiertas();
+    a.erase(std::remove(a.begin(), a.end(), p), a.end());
+}
+
+}  // namespace
+
+bool Vigente::operator()() const {
+    auto actual = generacionActual_.lock();
+    return actual && *actual == generacion_ && grupo_.alive();
+}
+
+Pantalla::Pantalla(std::string id) : id_(std::move(id)), generacion_(std::make_shared<unsigned>(0)) {
+    registro().push_back(this);
+}
+
+Pantalla::~Pantalla() {
+    auto& r = registro();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    olvidar(this);
+}
+
+motor::Object Pantalla::abrir() {
+    grupo_.remove();
+    ++*generacion_;
+    grupo_ = motor::display::newGroup();
+    grupo_.setId(id_);
+    olvidar(this);
+    abiertas().push_back(this);
+    return grupo_;
+}
+
+void Pantalla::cerrar() {
+    ++*generacion_;
+    grupo_.remove();
+    olvidar(this);
+}
+
+Vigente Pantalla::vigente() const { return Vigente(generacion_, *generacion_, grupo_); }
+
+void Pantalla::salirA(const accionNavegacion& siguiente) {
+    cerrar();
+    if (siguiente) motor::protectedCall("navigation", siguiente);
+}
+
+motor::TouchListener Pantalla::ir(accionNavegacion siguiente) {
+    return [this, siguiente = std::move(siguiente)](const motor::TouchEvent& e) {
+        if (e.phase == motor::Phase::Ended) salirA(siguiente);
+        return true;
+    };
+}
+
+void navegar(motor::Object grupo, const accionNavegacion& siguiente) {
+    for (Pantalla* p : registro())
+        if (p->grupo() == grupo && p->visible()) {
+            p->salirA(siguiente);
+            return;
+        }
+    grupo.remove();
+    if (siguiente) motor::protectedCall("navigation", siguiente);
+}
+
+void cerrarTodas() {
+    for (Pantalla* p : registro()) p->cerrar();
+}
+
+std::string actual() {
+    auto& a = abiertas();
+    for (auto it = a.rbegin(); it != a.rend(); ++it)
+        if ((*it)->visible()) return (*it)->id();
+    return "";
+}
+
+bool abierta(const std::string& id) {
+    for (Pantalla* p : registro())
+        if (p->id() == id && p->visible()) return true;
+    return false;
+}
+
+}  // namespace pantalla
