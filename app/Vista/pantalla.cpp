@@ -100,4 +100,22 @@ bool abierta(const std::string& id) {
     return false;
 }
 
+namespace {
+std::vector<std::pair<std::string, accionNavegacion>>& listaEntradas() {
+    static std::vector<std::pair<std::string, accionNavegacion>> lista;
+    return lista;
+}
+}  // namespace
+
+void registrarEntrada(const std::string& id, accionNavegacion abrir) {
+    for (auto& [nombre, entrada] : listaEntradas())
+        if (nombre == id) {
+            entrada = std::move(abrir);
+            return;
+        }
+    listaEntradas().emplace_back(id, std::move(abrir));
+}
+
+const std::vector<std::pair<std::string, accionNavegacion>>& entradas() { return listaEntradas(); }
+
 }  // namespace pantalla

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Controlador/controlBotones.h"
 #include "motor/scene/object.h"
@@ -87,5 +88,11 @@ void cerrarTodas();
 // The screen shown last among those open, by id ("" when none); tests and automation.
 std::string actual();
 bool abierta(const std::string& id);
+
+// Openers of the app's screens by id, each opening its screen as a signed-in worker reaches it
+// with no arguments of its own (the automation's way to open any screen, the random-event run).
+// The app's list is in app/pantallas_app.cpp.
+void registrarEntrada(const std::string& id, accionNavegacion abrir);
+const std::vector<std::pair<std::string, accionNavegacion>>& entradas();
 
 }  // namespace pantalla

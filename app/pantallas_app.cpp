@@ -1,0 +1,19 @@
+#include "pantallas_app.h"
+
+#include "Pantallas/Persona/fichaInicioLogin.h"
+#include "Vista/pantalla.h"
+#include "menu_trab_prin/menu_trab_prin.h"
+
+namespace pantallas_app {
+
+void registrar() {
+    static bool hecho = false;
+    if (hecho) return;
+    hecho = true;
+    // One line a screen, in the order of the app's layout.
+    pantalla::registrarEntrada("fichaInicio", fichaInicioLogin::fichaInicio);
+    pantalla::registrarEntrada("fichaLogin", fichaInicioLogin::fichaLogin);
+    pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
+}
+
+}  // namespace pantallas_app
