@@ -1,6 +1,7 @@
 #include "busqueda_parametros.h"
 
 #include "PeticionServidor/PeticionServidor.h"
+#include "ajustes_app.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
 #include "menu_trab/campos.h"
@@ -123,7 +124,7 @@ void listenerLoadSplash() { logo.remove(); }
 
 void listenerActualizar(int index) {
     if (index == 0) return;  // closed by the back key: the splash stays, with nothing offered
-    motor::device::openStorePage();
+    motor::device::openStorePage(ajustes_app::tiendas());
     // The prompt comes back: the app does not go on past an outdated version.
     motor::native::showAlert(propiedades::nombreApp, "Tu aplicación no se encuentra actualizada, por favor actualízala.",
                              {"Actualizar"}, listenerActualizar);
