@@ -102,20 +102,20 @@ void responder(const Peticion& p, const Manejador& manejador, const motor::net::
     }
     if (!examina) {
         motor::log::event(p.ruta, "reply", raw.status);
-        if (auto decoded = motor::codec::decodeJson(raw.body)) r.datos = std::move(*decoded);
+        if (raw.json) r.datos = std::move(*raw.json);
         r.resultado = Resultado::Exito;
         if (manejador) manejador(r);
         return;
     }
-    auto decoded = motor::codec::decodeJson(raw.body);
-    if (!decoded) {
+    // Decoded by the engine off the event thread.
+    if (!raw.json) {
         motor::log::event(p.ruta, "not-json", raw.status);
         mostrarAviso(p.noJson, false);
         r.resultado = Resultado::NoJson;
         if (manejador) manejador(r);
         return;
     }
-    r.datos = std::move(*decoded);
+    r.datos = std::move(*raw.json);
     if (juzgar(p.estilo, r.datos)) {
         motor::log::event(p.ruta, "success", raw.status);
         r.resultado = Resultado::Exito;
