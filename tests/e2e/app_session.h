@@ -355,9 +355,8 @@ protected:
     static bool reachHome(AppSession& app, const Worker& worker) { return reachSignIn(app) && signIn(app, worker); }
 
     // Ends a session once the back end has answered all it was asked and the app has had a
-    // moment for the answers: the engine does not yet end cleanly with a reply in flight (the
-    // sanitizer build reports Qt's network objects as leaked), and that is not what these cases
-    // are about.
+    // moment for the answers, so a case sees every request its steps caused. (Ending with a
+    // transfer under way is a case of its own: exit_test.cpp.)
     int quit(AppSession& app) {
         // Idle, and still idle after the app has had the time to act on the last answers (a reply
         // may start downloads, say).
