@@ -1,6 +1,7 @@
 #include "busqueda_parametros.h"
 
 #include "PeticionServidor/PeticionServidor.h"
+#include "Vista/pantalla.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
 #include "menu_trab/campos.h"
@@ -16,7 +17,8 @@
 namespace busqueda_parametros {
 namespace {
 
-motor::Object splash;
+// Never closed by the splash itself: later screens are drawn over it.
+pantalla::Pantalla escena{"busqueda_parametros"};
 motor::Object logo;
 std::string codigoSilencioso;
 constexpr const char* kRolTrabajador = "2";
@@ -96,7 +98,7 @@ void LVT(const PeticionServidor::Respuesta& r) {
 }  // namespace
 
 void buscar_sesiones() {
-    splash = motor::display::newGroup();
+    motor::Object splash = escena.abrir();
     auto fondo = motor::display::newImageRect(splash, "Imagenes/background5.jpg", motor::Directory::Resource, 764, 1028);
     fondo.setPosition(384, 512);
     logo = motor::display::newImage(splash, "Imagenes/logo.png");
@@ -121,8 +123,8 @@ void inicio_pantalla() { fichaInicioLogin::fichaLogin(); }
 void principal_pantalla() { menu_trab_prin::main(); }
 void listenerLoadSplash() { logo.remove(); }
 
-void listenerActualizar(int index) {
-    if (index == 0) return;  // closed by the back key: the splash stays, with nothing offered
+void listenerActualizar(int) {
+    // Every answer, the back key's too, leads to the store: the splash offers nothing else.
     motor::device::openStorePage();
     // The prompt comes back: the app does not go on past an outdated version.
     motor::native::showAlert(propiedades::nombreApp, "Tu aplicación no se encuentra actualizada, por favor actualízala.",

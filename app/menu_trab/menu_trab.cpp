@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "limites.h"
+#include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "menu_trab_prin/salidas.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/scene/display.h"
@@ -70,18 +72,18 @@ Estado& estado() {
     return e;
 }
 
-void destruirPantallaVinculada() {
-    if (estado().pantalla == "menu_trab_prin") menu_trab_prin::destroyInterface();
+// The menu's own group, "menu_trab", over the screen it is bound to.
+pantalla::Pantalla& escena() {
+    static pantalla::Pantalla p{"menu_trab"};
+    return p;
 }
 
 void volverAlInicio() { menu_trab_prin::main(); }
 
-// An entry that leaves the home: the menu at once, then the home, then the next screen.
+// An entry that leaves the home: the menu at once, then the home for the next screen.
 void salirA(const char* marca, const std::function<void()>& abrir) {
     destroyMenu();
-    menu_trab_prin::pantalla = marca;
-    destruirPantallaVinculada();
-    abrir();
+    menu_trab_prin::salirDelInicio(marca, abrir);
 }
 
 // The connection check of the entries that need one; the menu stays open without a connection.
@@ -190,7 +192,7 @@ void abrir_menu() {
     e.botonMenu.object().setVisible(false);
 
     Menu& m = e.menu;
-    m.raiz = motor::display::newGroup();
+    m.raiz = escena().abrir();
     m.velo = motor::display::newRect(m.raiz, propiedades::centerX, propiedades::centerY,
                                      limites::right() - limites::left(), limites::bottom() - limites::top());
     m.velo.setFill(0, 0, 0);
@@ -282,14 +284,12 @@ void cerrarMenu() {
 
 void destroyMenu() {
     Estado& e = estado();
-    const bool habia = e.menu.raiz.alive();
-    e.menu.raiz.remove();
+    const bool habia = escena().visible();
+    escena().cerrar();
     e.menu = Menu{};
     isOpen = false;
     if (habia) ++e.generacion;
 }
-
-bool menuVisible() { return estado().menu.raiz.alive(); }
 
 bool handleButtonEvent(const motor::TouchEvent& event) {
     if (event.phase == motor::Phase::Moved) {
@@ -302,8 +302,7 @@ bool handleButtonEvent(const motor::TouchEvent& event) {
 
 bool inicio(const motor::TapEvent&) {
     destroyMenu();
-    destruirPantallaVinculada();
-    menu_trab_prin::main();
+    menu_trab_prin::salirDelInicio("menu_trab_prin", menu_trab_prin::main);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Sign-out: the record the server keeps of it, and the local data it clears.
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
+#include "Vista/pantalla.h"
 #include "ingresar_trabajador.h"
 #include "menu_trab/menu_trab.h"
 #include "menu_trab_prin/menu_trab_prin.h"
@@ -46,19 +47,19 @@ void sesiones() { PeticionServidor::enviar(registroSesion(), networkListenersesi
 
 void networkListenersesion(const PeticionServidor::Respuesta& respuesta) {
     using PeticionServidor::Resultado;
-    // Only the store is touched once the worker has left the home some other way.
-    const bool enInicio = menu_trab_prin::pantalla == "menu_trab_prin";
     switch (respuesta.resultado) {
         case Resultado::FalloTransporte:
-            if (enInicio) motor::native::showAlert(nombreAplicacion, "Algo ha sucedido, intentalo nuevamente.", {"OK"});
+            // Only a worker still on the home hears of it.
+            if (menu_trab_prin::pantalla == "menu_trab_prin")
+                motor::native::showAlert(nombreAplicacion, "Algo ha sucedido, intentalo nuevamente.", {"OK"});
             return;
         case Resultado::Exito:
             filesqlite::Eliminar_Datos_persona();
-            if (!enInicio) return;
+            // Nothing of the signed-out worker stays on screen, wherever they went meanwhile: the
+            // menu, the home and whatever screen is shown go, and the welcome screen opens.
             destroyMenu();
             menu_trab_prin::pantalla = "fichaInicioLogin";
-            menu_trab_prin::destroyInterface();
-            fichaInicioLogin::fichaInicio();
+            pantalla::salirDeTodas(fichaInicioLogin::fichaInicio);
             return;
         case Resultado::NoJson:
         case Resultado::FalloEstado:
