@@ -1,8 +1,10 @@
 #include "pantallas_app.h"
 
+#include "Pantallas/Archivos/documento.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "propiedades.h"
 
 namespace pantallas_app {
 
@@ -14,6 +16,9 @@ void registrar() {
     pantalla::registrarEntrada("fichaInicio", fichaInicioLogin::fichaInicio);
     pantalla::registrarEntrada("fichaLogin", fichaInicioLogin::fichaLogin);
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
+    pantalla::registrarEntrada("documento", [] {
+        documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
+    });
 }
 
 }  // namespace pantallas_app
