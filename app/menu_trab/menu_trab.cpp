@@ -224,24 +224,10 @@ void abrir_menu() {
     dibujarEntradas(m);
 
     // The entrance.
-    transition::Params velo;
-    velo.alpha = 0;
-    velo.time = 550;
-    transition::from(m.velo, velo);
-    transition::Params logo;
-    logo.x = fueraIzquierda();
-    logo.alpha = 0;
-    logo.time = 550;
-    transition::from(m.logo, logo);
-    transition::Params cierre;
-    cierre.rotation = 180;
-    cierre.alpha = 0;
-    cierre.time = 350;
-    transition::from(m.cierre.object(), cierre);
-    transition::Params panel;
-    panel.x = fueraIzquierda() - panelIzquierda();
-    panel.time = 500;
-    transition::from(m.panel, panel);
+    transition::from(m.velo, {.alpha = 0, .time = 550});
+    transition::from(m.logo, {.x = fueraIzquierda(), .alpha = 0, .time = 550});
+    transition::from(m.cierre.object(), {.alpha = 0, .rotation = 180, .time = 350});
+    transition::from(m.panel, {.x = fueraIzquierda() - panelIzquierda(), .time = 500});
 }
 
 void cerrarMenu() {
@@ -258,27 +244,12 @@ void cerrarMenu() {
     m.entradas.setLocked(true);
 
     // The exit; the menu goes once the veil has faded.
-    transition::Params velo;
-    velo.alpha = 0;
-    velo.time = 550;
-    velo.onComplete = [](Object) { destroyMenu(); };
-    transition::to(m.velo, velo);
-    transition::Params fuera;
-    fuera.time = 350;
-    fuera.easing = transition::Easing::OutQuad;
-    fuera.x = fueraIzquierda();
-    transition::to(m.logo, fuera);
-    fuera.x = fueraIzquierda() - panelIzquierda();
-    transition::to(m.panel, fuera);
-    transition::Params boton;
-    boton.x = limites::left() + 50;
-    boton.time = 200;
-    transition::to(e.botonMenu.object(), boton);
-    transition::Params cierre;
-    cierre.rotation = m.cierre.object().rotation() + 180;
-    cierre.alpha = 0;
-    cierre.time = 350;
-    transition::to(m.cierre.object(), cierre);
+    transition::to(m.velo, {.alpha = 0, .time = 550, .onComplete = [](Object) { destroyMenu(); }});
+    transition::to(m.logo, {.x = fueraIzquierda(), .time = 350, .easing = transition::Easing::OutQuad});
+    transition::to(m.panel,
+                   {.x = fueraIzquierda() - panelIzquierda(), .time = 350, .easing = transition::Easing::OutQuad});
+    transition::to(e.botonMenu.object(), {.x = limites::left() + 50, .time = 200});
+    transition::to(m.cierre.object(), {.alpha = 0, .rotation = m.cierre.object().rotation() + 180, .time = 350});
     e.botonMenu.setEnabled(true);
 }
 

@@ -22,25 +22,21 @@ std::string hora_actual() {
 }
 
 PeticionServidor::Peticion registroSesion() {
-    PeticionServidor::Peticion p;
-    p.ruta = "INSERT_SESION";
-    p.script = "/ingresarDatos.php";
-    p.valoresPlanos = true;
-    p.espera = false;
-    p.estilo = PeticionServidor::Estilo::CualquierJson;
     // No alert of the convention's own: without a connection nothing is sent and nothing shown,
     // and the transport failure has this screen's own text (networkListenersesion).
-    p.campos = {
-        {"fecha_ingreso", "00-00-0000"},
-        {"hora_ingreso", "00:00:00"},
-        {"codigo_administrador", menu_trab_prin::codigo_rol_persona},
-        {"fecha_final", fecha_actual()},
-        {"hora_final", hora_actual()},
-        {"imei", motor::device::deviceId()},
-        {"funcionalidad", "4"},
-        {"zona_horario", zona_horario},
-    };
-    return p;
+    return {.ruta = "INSERT_SESION",
+            .campos = {{"fecha_ingreso", "00-00-0000"},
+                       {"hora_ingreso", "00:00:00"},
+                       {"codigo_administrador", menu_trab_prin::codigo_rol_persona},
+                       {"fecha_final", fecha_actual()},
+                       {"hora_final", hora_actual()},
+                       {"imei", motor::device::deviceId()},
+                       {"funcionalidad", "4"},
+                       {"zona_horario", zona_horario}},
+            .estilo = PeticionServidor::Estilo::CualquierJson,
+            .script = "/ingresarDatos.php",
+            .espera = false,
+            .valoresPlanos = true};
 }
 
 void sesiones() { PeticionServidor::enviar(registroSesion(), networkListenersesion); }
