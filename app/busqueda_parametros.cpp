@@ -1,11 +1,12 @@
 #include "busqueda_parametros.h"
 
 #include "PeticionServidor/PeticionServidor.h"
+#include "PeticionServidor/lectura.h"
+#include "Vista/pantalla.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
 #include "menu_trab/campos.h"
 #include "menu_trab_prin/menu_trab_prin.h"
-#include "motor/codec/numbers.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/scene/display.h"
@@ -16,7 +17,8 @@
 namespace busqueda_parametros {
 namespace {
 
-motor::Object splash;
+// Never closed by the splash itself: later screens are drawn over it.
+pantalla::Pantalla escena{"busqueda_parametros"};
 motor::Object logo;
 std::string codigoSilencioso;
 constexpr const char* kRolTrabajador = "2";
@@ -62,15 +64,14 @@ void iniciarSesionGuardada() {
             dentroDe(1000, inicio_pantalla);
             return;
         }
-        PeticionServidor::Peticion p;
-        p.ruta = "Login/IniciarSesion";
-        p.estilo = PeticionServidor::Estilo::Code;
-        p.espera = false;
-        p.campos = {{"CorreoElect", correo},
-                    {"Clave", clave},
-                    {"codigoDispositivo", motor::device::deviceId()},
-                    {"tipo_rol", kRolTrabajador}};
-        PeticionServidor::enviar(p, networkListenersesion);
+        PeticionServidor::enviar({.ruta = "Login/IniciarSesion",
+                                  .campos = {{"CorreoElect", correo},
+                                             {"Clave", clave},
+                                             {"codigoDispositivo", motor::device::deviceId()},
+                                             {"tipo_rol", kRolTrabajador}},
+                                  .estilo = PeticionServidor::Estilo::Code,
+                                  .espera = false},
+                                 networkListenersesion);
     });
 }
 
@@ -81,9 +82,7 @@ void LVT(const PeticionServidor::Respuesta& r) {
         return;
     }
     menu_trab_prin::buscar_parametros();
-    const auto version = r.datos.is_object() && r.datos.contains("VERSION")
-                             ? motor::codec::numberFrom(r.datos.at("VERSION"))
-                             : std::nullopt;
+    const auto version = PeticionServidor::leerNumero(r.datos, "VERSION");
     if (version && *version > propiedades::version()) {
         motor::native::showAlert(propiedades::nombreApp,
                                  "Tu aplicación no se encuentra actualizada, por favor actualízala.", {"Actualizar"},
@@ -96,7 +95,7 @@ void LVT(const PeticionServidor::Respuesta& r) {
 }  // namespace
 
 void buscar_sesiones() {
-    splash = motor::display::newGroup();
+    motor::Object splash = escena.abrir();
     auto fondo = motor::display::newImageRect(splash, "Imagenes/background5.jpg", motor::Directory::Resource, 764, 1028);
     fondo.setPosition(384, 512);
     logo = motor::display::newImage(splash, "Imagenes/logo.png");
@@ -107,11 +106,8 @@ void buscar_sesiones() {
             dentroDe(2000, ConsultarTurnosCamino);
             return;
         }
-        PeticionServidor::Peticion p;
-        p.ruta = "Version/ValidarVersion";
-        p.estilo = PeticionServidor::Estilo::CualquierJson;
-        p.espera = false;
-        PeticionServidor::enviar(p, LVT);
+        PeticionServidor::enviar(
+            {.ruta = "Version/ValidarVersion", .estilo = PeticionServidor::Estilo::CualquierJson, .espera = false}, LVT);
     });
 }
 
@@ -121,8 +117,8 @@ void inicio_pantalla() { fichaInicioLogin::fichaLogin(); }
 void principal_pantalla() { menu_trab_prin::main(); }
 void listenerLoadSplash() { logo.remove(); }
 
-void listenerActualizar(int index) {
-    if (index == 0) return;  // closed by the back key: the splash stays, with nothing offered
+void listenerActualizar(int) {
+    // Every answer, the back key's too, leads to the store: the splash offers nothing else.
     motor::device::openStorePage();
     // The prompt comes back: the app does not go on past an outdated version.
     motor::native::showAlert(propiedades::nombreApp, "Tu aplicación no se encuentra actualizada, por favor actualízala.",

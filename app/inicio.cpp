@@ -48,6 +48,10 @@ void listenerOnClick(int index) {
 
 void arrancar() {
     motor::device::setKeepAwake(true);
+    // Push arrives here as a registration after four seconds and a listener that only logs. The
+    // push module's own registration, with the notification that launched the app and the
+    // listener that acts on notifications, comes with the notifications screens and replaces
+    // these lines.
     motor::push::addListener(registrarEvento);
     motor::timer::performWithDelay(4000, [](int) {
         motor::push::registerForPush();

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/demo/escena_demo.h"
+#include "demo/escena_demo.h"
 #include "busqueda_parametros.h"
 #include "galeria/opcion_galeria.h"
 #include "inicio.h"

@@ -22,6 +22,10 @@ std::vector<Pantalla*>& abiertas() {
     return *orden;
 }
 
+void seguir(const accionNavegacion& siguiente) {
+    if (siguiente) motor::protectedCall("navigation", siguiente);
+}
+
 void olvidar(Pantalla* p) {
     auto& a = abiertas();
     a.erase(std::remove(a.begin(), a.end(), p), a.end());
@@ -64,7 +68,7 @@ Vigente Pantalla::vigente() const { return Vigente(generacion_, *generacion_, gr
 
 void Pantalla::salirA(const accionNavegacion& siguiente) {
     cerrar();
-    if (siguiente) motor::protectedCall("navigation", siguiente);
+    seguir(siguiente);
 }
 
 motor::TouchListener Pantalla::ir(accionNavegacion siguiente) {
@@ -81,11 +85,16 @@ void navegar(motor::Object grupo, const accionNavegacion& siguiente) {
             return;
         }
     grupo.remove();
-    if (siguiente) motor::protectedCall("navigation", siguiente);
+    seguir(siguiente);
 }
 
 void cerrarTodas() {
     for (Pantalla* p : registro()) p->cerrar();
+}
+
+void salirDeTodas(const accionNavegacion& siguiente) {
+    cerrarTodas();
+    seguir(siguiente);
 }
 
 std::string actual() {
