@@ -3,6 +3,7 @@
 #include "PeticionServidor/PeticionServidor.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/pantalla.h"
+#include "ajustes_app.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
 #include "menu_trab/campos.h"
@@ -119,7 +120,7 @@ void listenerLoadSplash() { logo.remove(); }
 
 void listenerActualizar(int) {
     // Every answer, the back key's too, leads to the store: the splash offers nothing else.
-    motor::device::openStorePage();
+    motor::device::openStorePage(ajustes_app::tiendas());
     // The prompt comes back: the app does not go on past an outdated version.
     motor::native::showAlert(propiedades::nombreApp, "Tu aplicación no se encuentra actualizada, por favor actualízala.",
                              {"Actualizar"}, listenerActualizar);

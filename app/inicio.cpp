@@ -30,7 +30,7 @@ void registrarEvento(const motor::push::Event& e) {
 void fijarPantallaInicial(std::function<void()> abrir) { pantallaInicial() = std::move(abrir); }
 
 bool listenerOnKeyEvent(const motor::keys::KeyEvent& event) {
-    if (event.keyName == "back" && event.phase == "up") {
+    if (event.keyName == "back" && event.phase == motor::keys::KeyPhase::Up) {
         metodoShowAlert();
         return true;
     }

@@ -60,7 +60,7 @@ Object botonInvisible(Listener listener, double x, double y, double width, doubl
     if (listener)
         area.addTouchListener(std::move(listener));
     else
-        area.addTouchListener([](const motor::TouchEvent&) { return true; });
+        area.addTouchListener([](const motor::TouchEvent&) {});
     return area;
 }
 
@@ -176,7 +176,6 @@ Object btn_aceptar(double y, Object group, const std::string& /*target*/) {
             motor::log::note("btn_aceptar: Va para el destino");  // the target is code text, not logged
             group.remove();
         }
-        return true;
     });
     return b.object();
 }

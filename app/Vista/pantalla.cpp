@@ -74,7 +74,6 @@ void Pantalla::salirA(const accionNavegacion& siguiente) {
 motor::TouchListener Pantalla::ir(accionNavegacion siguiente) {
     return [this, siguiente = std::move(siguiente)](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Ended) salirA(siguiente);
-        return true;
     };
 }
 
