@@ -1,5 +1,6 @@
 #include "pantallas_app.h"
 
+#include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
@@ -13,6 +14,11 @@ void registrar() {
     // One line a screen, in the order of the app's layout.
     pantalla::registrarEntrada("fichaInicio", fichaInicioLogin::fichaInicio);
     pantalla::registrarEntrada("fichaLogin", fichaInicioLogin::fichaLogin);
+    pantalla::registrarEntrada("RestaurarClave", fichaClave::RestaurarClave);
+    pantalla::registrarEntrada("fichaValidacion", [] {
+        fichaClave::fichaValidacion("valentina.gomez@correo.example", "1020304050", "101");
+    });
+    pantalla::registrarEntrada("fichaIngresoClave", [] { fichaClave::fichaIngresoClave("101", "000000"); });
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
 }
 
