@@ -20,10 +20,10 @@ pantalla::Pantalla pantallaRestaurar{"RestaurarClave"};
 
 // "¿Quién eres?" in the medium font and the rest of the line in the regular one, centred together.
 double primeraLinea(double arriba, motor::Object g) {
-    motor::Object quien = txt::texto("¿Quién eres?", 0, 0, std::nullopt, std::nullopt, "left", 3, "M", "grisOscuro", g);
-    motor::Object resto = txt::texto("Ingresa tus datos y te enviaremos un", 0, 0, std::nullopt, std::nullopt, "left",
-                                     3, "R", "grisOscuro", g);
-    // Fitted to their texts, so the pair can be centred as one line.
+    // Boxes fitted to their texts (width 0), so the pair can be centred as one line.
+    motor::Object quien = txt::texto("¿Quién eres?", 0, 0, 0.0, std::nullopt, "left", 3, "M", "grisOscuro", g);
+    motor::Object resto =
+        txt::texto("Ingresa tus datos y te enviaremos un", 0, 0, 0.0, std::nullopt, "left", 3, "R", "grisOscuro", g);
     const double espacio = 0.12 * fontsize;
     const double total = quien.width() + espacio + resto.width();
     const double izquierda = propiedades::centerX - total / 2;
