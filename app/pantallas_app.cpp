@@ -1,9 +1,11 @@
 #include "pantallas_app.h"
 
+#include "Pantallas/Archivos/documento.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "propiedades.h"
 
 namespace pantallas_app {
 
@@ -20,6 +22,9 @@ void registrar() {
     });
     pantalla::registrarEntrada("fichaIngresoClave", [] { fichaClave::fichaIngresoClave("101", "000000"); });
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
+    pantalla::registrarEntrada("documento", [] {
+        documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
+    });
 }
 
 }  // namespace pantallas_app
