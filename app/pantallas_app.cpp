@@ -5,6 +5,7 @@
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "notificaciones.h"
 #include "propiedades.h"
 
 namespace pantallas_app {
@@ -22,6 +23,7 @@ void registrar() {
     });
     pantalla::registrarEntrada("fichaIngresoClave", [] { fichaClave::fichaIngresoClave("101", "000000"); });
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
+    pantalla::registrarEntrada("notificaciones", notificaciones::main);
     pantalla::registrarEntrada("documento", [] {
         documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
     });
