@@ -3,6 +3,7 @@
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "modificar_horarios/modificar_horarios.h"
 
 namespace pantallas_app {
 
@@ -14,6 +15,7 @@ void registrar() {
     pantalla::registrarEntrada("fichaInicio", fichaInicioLogin::fichaInicio);
     pantalla::registrarEntrada("fichaLogin", fichaInicioLogin::fichaLogin);
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
+    pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
 }
 
 }  // namespace pantallas_app
