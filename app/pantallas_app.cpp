@@ -5,6 +5,7 @@
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "modificar_horarios/modificar_horarios.h"
 #include "notificaciones.h"
 #include "propiedades.h"
 
@@ -27,6 +28,7 @@ void registrar() {
     pantalla::registrarEntrada("documento", [] {
         documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
     });
+    pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
 }
 
 }  // namespace pantallas_app
