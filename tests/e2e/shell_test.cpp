@@ -228,6 +228,56 @@ TEST_F(Push, TheLaunchNotificationIsShownAtTheEndOfStartUpAndTheFirstHomeLoadsTh
     EXPECT_EQ(quit(*app), 0);
 }
 
+TEST_F(Push, TheBellOpensTheListAndAfterReadingTheBadgeCountsOnlyNewOnes) {
+    auto app = start(conSocket());
+    ASSERT_TRUE(reachHome(*app, kValentina));
+    ASSERT_TRUE(app->waitUntil([&] { return backend.answered("Notificaciones/ConsultaNotificaciones") == 1; }));
+    app->advance(3000);  // the bell's swing
+    EXPECT_FALSE(app->showsId("insignia")) << "no seen count yet: the bell swings without a number";
+    ASSERT_TRUE(app->tapId("campana"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->shows("Notificaciones"); }));
+    EXPECT_TRUE(app->alerts().empty());
+    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(app->showsId("ver_notificacion_" + std::to_string(n))) << n;
+    EXPECT_FALSE(app->showsId("ver_notificacion_6"));
+    EXPECT_TRUE(backend.requests("Notificaciones/ConsultaNotificaciones").size() == 1u) << "the list asks nothing";
+    app->screenshot("notificaciones");
+    // The long one is cut on the row and whole behind its arrow.
+    const auto cortada = app->find({{"contains", "..."}});
+    ASSERT_TRUE(cortada.has_value());
+    const std::string corte = (*cortada)["object"].value("text", "");
+    ASSERT_GE(corte.size(), 4u);
+    int largas = 0;
+    for (int n = 1; n <= 5; ++n) {
+        ASSERT_TRUE(app->tapId("ver_notificacion_" + std::to_string(n)));
+        const std::string completo = app->alertMessage();
+        ASSERT_TRUE(app->pressAlert("Aceptar"));
+        if (completo.size() <= 100) continue;
+        ++largas;
+        EXPECT_EQ(completo.substr(0, corte.size() - 3), corte.substr(0, corte.size() - 3));
+    }
+    EXPECT_EQ(largas, 1) << "the seed has one notification over 100 bytes";
+    ASSERT_TRUE(app->tapId("regresar"));
+    ASSERT_TRUE(app->waitUntil([&] { return backend.answered("Notificaciones/ConsultaNotificaciones") == 2; }));
+    app->advance(3000);
+    EXPECT_FALSE(app->showsId("insignia")) << "everything was seen";
+
+    // A new one arrives: the home is drawn anew and the badge counts it alone.
+    registrar(*app);
+    const Json r = backend.admin("/admin/push", {{"socket", socket}, {"title", "Nuevo turno"}, {"body", "Mesera, sábado"},
+                                                  {"data", Json::object()}, {"persona", 101}});
+    ASSERT_EQ(r.value("answer", ""), "ok") << r.dump();
+    ASSERT_TRUE(app->waitUntil([&] { return backend.answered("Notificaciones/ConsultaNotificaciones") == 3; }));
+    ASSERT_TRUE(app->pressAlert("OK"));
+    app->advance(3000);
+    EXPECT_TRUE(app->showsId("insignia"));
+    const auto numero = app->find({{"id", "numero_campana"}});
+    ASSERT_TRUE(numero.has_value());
+    EXPECT_EQ((*numero)["object"].value("text", ""), "1");
+    app->screenshot("notificaciones-insignia");
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
 // ---- The gallery's drop-down ----------------------------------------------------------------------
 
 TEST_F(EndToEndTest, TheGallerysDropDownWritesItsFormVariable) {
