@@ -10,6 +10,7 @@
 #include "pantalla_provisional.h"
 #include "parametros_generales.h"
 #include "propiedades.h"
+#include "pushwoosh.h"
 
 namespace inicio {
 namespace {
@@ -64,6 +65,8 @@ void arrancar() {
     propiedades::listenerKeyboard();
     if (motor::device::isAndroid()) motor::keys::addListener(listenerOnKeyEvent);
     // Uncaught errors in handlers are contained by the engine's dispatch: nothing to install.
+    // Last: every handler above is in place before the launch notification is handled.
+    pushwoosh::registerForPushNotifications("", motor::push::takeLaunchNotification());
 }
 
 }  // namespace inicio

@@ -158,6 +158,11 @@ BotonGenerico BtnGenerico(double x, double y, double scale, Object group, const 
     return b;
 }
 
+Object BtnGenericoRect(double x, double y, double w, double h, Object group, const std::string& imagen,
+                       const std::string& id, Listener listener) {
+    return imagenBoton(group, "Imagenes/" + imagen + ".png", id, x, y, w, h, std::move(listener)).object();
+}
+
 Object BtnGenericoTexto(double x, double y, double width, Object group, const std::string& imagen,
                         const std::string& id, Listener listener, const std::string& label) {
     const double height = 0.3 * width;
