@@ -16,6 +16,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerOlderStubRoutes(registry);
     registerRatingRoutes(registry);
     registerHistoryRoutes(registry);
+    registerShiftRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

@@ -1,5 +1,7 @@
 #include "backend/store/schema.h"
 
+#include "backend/store/shift_seed.h"
+
 namespace obrix::backend::store {
 namespace {
 
@@ -170,6 +172,7 @@ bool ensureSchema(Database& db) {
     count.step();
     bool fresh = count.integer(0) == 0;
     db.exec(kSchema);
+    ensureShiftSchema(db);
     return fresh;
 }
 
