@@ -18,12 +18,7 @@ namespace {
 
 pantalla::Pantalla vista{"paz"};
 
-motor::TouchListener alSoltar(std::function<void()> hacer) {
-    return [hacer = std::move(hacer)](const motor::TouchEvent& e) {
-        if (e.phase == motor::Phase::Ended) hacer();
-        return true;
-    };
-}
+using controlBotones::alSoltar;
 
 }  // namespace
 
