@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ajustes_app.h"
-#include "app/demo/escena_demo.h"
+#include "demo/escena_demo.h"
 #include "busqueda_parametros.h"
 #include "galeria/opcion_galeria.h"
 #include "inicio.h"

@@ -5,11 +5,15 @@
 #include <limits>
 
 #include "motor/detail/engine.h"
+#include "motor/scene/picture_cache.h"
 
 namespace motor {
 namespace detail {
 
-Node::~Node() = default;
+Node::~Node() {
+    // Its copy of a picture goes after this body: the cache looks at what is left a little later.
+    if (!image.isNull() || sheet) trimPicturesSoon();
+}
 
 QTransform Node::localTransform() const {
     QTransform t;
