@@ -182,7 +182,7 @@ Object textField(Object parent, double x, double y, const std::string& id, const
                 campo->revelar(e.phase == Phase::Began || e.phase == Phase::Moved);
                 return true;
             },
-            xOjo, y, 0.45 * alto, 0.9 * alto, g, id);
+            xOjo, y, 0.45 * alto, 0.9 * alto, g, id + "_ojo");
     }
 
     // Every event writes the text first; the end of the editing closes the field.
