@@ -1,9 +1,12 @@
 #include "pantallas_app.h"
 
 #include "Pantallas/Archivos/documento.h"
+#include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "modificar_horarios/modificar_horarios.h"
+#include "notificaciones.h"
 #include "propiedades.h"
 
 namespace pantallas_app {
@@ -15,10 +18,17 @@ void registrar() {
     // One line a screen, in the order of the app's layout.
     pantalla::registrarEntrada("fichaInicio", fichaInicioLogin::fichaInicio);
     pantalla::registrarEntrada("fichaLogin", fichaInicioLogin::fichaLogin);
+    pantalla::registrarEntrada("RestaurarClave", fichaClave::RestaurarClave);
+    pantalla::registrarEntrada("fichaValidacion", [] {
+        fichaClave::fichaValidacion("valentina.gomez@correo.example", "1020304050", "101");
+    });
+    pantalla::registrarEntrada("fichaIngresoClave", [] { fichaClave::fichaIngresoClave("101", "000000"); });
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
+    pantalla::registrarEntrada("notificaciones", notificaciones::main);
     pantalla::registrarEntrada("documento", [] {
         documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
     });
+    pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
 }
 
 }  // namespace pantallas_app

@@ -60,7 +60,7 @@ Object botonInvisible(Listener listener, double x, double y, double width, doubl
     if (listener)
         area.addTouchListener(std::move(listener));
     else
-        area.addTouchListener([](const motor::TouchEvent&) { return true; });
+        area.addTouchListener([](const motor::TouchEvent&) {});
     return area;
 }
 
@@ -158,6 +158,11 @@ BotonGenerico BtnGenerico(double x, double y, double scale, Object group, const 
     return b;
 }
 
+Object BtnGenericoRect(double x, double y, double w, double h, Object group, const std::string& imagen,
+                       const std::string& id, Listener listener) {
+    return imagenBoton(group, "Imagenes/" + imagen + ".png", id, x, y, w, h, std::move(listener)).object();
+}
+
 Object BtnGenericoTexto(double x, double y, double width, Object group, const std::string& imagen,
                         const std::string& id, Listener listener, const std::string& label) {
     const double height = 0.3 * width;
@@ -176,7 +181,6 @@ Object btn_aceptar(double y, Object group, const std::string& /*target*/) {
             motor::log::note("btn_aceptar: Va para el destino");  // the target is code text, not logged
             group.remove();
         }
-        return true;
     });
     return b.object();
 }

@@ -52,6 +52,9 @@ private:
 // Image buttons showing "Imagenes/" + name + ".png" in both states.
 BotonGenerico BtnGenerico(double x, double y, double scale, motor::Object group, const std::string& imagen,
                           const std::string& id, Listener listener);
+// Stretched to w x h.
+motor::Object BtnGenericoRect(double x, double y, double w, double h, motor::Object group, const std::string& imagen,
+                              const std::string& id, Listener listener);
 motor::Object BtnGenericoTexto(double x, double y, double width, motor::Object group, const std::string& imagen,
                                const std::string& id, Listener listener, const std::string& label);
 // Closes its group on release and uncovers the screen beneath; the target is only named in the log.

@@ -89,18 +89,17 @@ Listener ImprimeRellenas(double x, double y, double, double size, Object group, 
     return [x, y, size, group, key, variable](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Moved && button::superaUmbral(e)) {
             motor::touch::handOver(e, receptorDeArrastre(group));
-            return true;
+            return;
         }
-        if (e.phase != motor::Phase::Ended) return true;
+        if (e.phase != motor::Phase::Ended) return;
         const int n = numeroDeEstrella(e.target().id());
-        if (n == 0) return true;
+        if (n == 0) return;
         Object& previas = rellenas()[key];
         previas.remove();
         valoresFormulario::set(variable, n);
         Object llenas = motor::display::newGroup(vista::destino(group));
         for (int i = 0; i < n; ++i) estrella(llenas, "Imagenes/estrella_rellena.png", x + i * size, y, kRelleno * size);
         previas = llenas;
-        return true;
     };
 }
 

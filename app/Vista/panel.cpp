@@ -101,9 +101,8 @@ void Onboarding(double, double x, double y, double w, double h, Object group, co
     botonImagen("Imagenes/" + imagen + ".png", x, y, w, h, group, id, M::handleButtonEvent());
 }
 
-bool scroller(const motor::TouchEvent& event) {
+void scroller(const motor::TouchEvent& event) {
     if (event.phase == motor::Phase::Moved && button::superaUmbral(event)) M::scrollView().takeFocus(event);
-    return true;
 }
 
 void panel3(Listener listener, double x, double y, double scale, Object group, const std::string& id) {

@@ -6,6 +6,7 @@
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/settings/settings.h"
+#include "notificaciones.h"
 #include "pantalla_provisional.h"
 
 namespace menu_trab_prin {
@@ -54,7 +55,7 @@ bool handleButtonEvent(const motor::TouchEvent& e) {
 }
 
 bool ver_notificaciones(const motor::TouchEvent& e) {
-    if (soltado(e)) provisional("notificaciones", "Notificaciones");
+    if (soltado(e)) salirDelInicio("notificaciones", notificaciones::main);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/icono_carga.h"
+#include "Vista/pantalla.h"
 #include "Vista/valoresFormulario.h"
 #include "busqueda_parametros.h"
 #include "filesqlite/filesqlite.h"
@@ -287,18 +288,24 @@ TEST_F(InicioLoginGuion, WelcomeButtonsLeaveForTheSignInAndTheSignUp) {
 TEST_F(InicioLoginGuion, SignInLinksLeaveAndComingBackShowsEmptyFields) {
     struct Caso {
         std::string area;
-        std::string provisional;
+        std::string pantalla;  // the screen the link opens, by its group's id
+        std::string volver;    // that screen's way back
     };
-    for (const auto& c : {Caso{"olvido_clave", "Recupera tu contraseña"}, Caso{"registrate", "Registro"}}) {
+    for (const auto& c : {Caso{"olvido_clave", "RestaurarClave", "btn_volver"},
+                          Caso{"registrate", "pantalla_provisional", "volver"}}) {
         SCOPED_TRACE(c.area);
         reiniciar("phone");
         fichaInicioLogin::fichaLogin();
         escribirLogin("ana@obrix.co", "Clave2024");
         tocar(c.area);
         EXPECT_FALSE(pantalla::abierta("fichaLogin"));
-        ASSERT_TRUE(pantalla::abierta("pantalla_provisional"));
-        EXPECT_EQ(pantalla_provisional::nombreActual(), c.provisional);
-        tocar("volver");
+        if (c.pantalla == "pantalla_provisional") {
+            ASSERT_TRUE(pantalla::abierta("pantalla_provisional"));
+            EXPECT_EQ(pantalla_provisional::nombreActual(), "Registro");
+        } else {
+            ASSERT_TRUE(pantalla::abierta(c.pantalla));
+        }
+        tocar(c.volver);
         ASSERT_TRUE(pantalla::abierta("fichaLogin"));
         EXPECT_EQ(valoresFormulario::texto("email_input"), "");
         EXPECT_EQ(valoresFormulario::texto("password_input"), "");

@@ -26,6 +26,7 @@
 #include "motor/native/alert.h"
 #include "motor/net/fake_transport.h"
 #include "motor/render/screenshot.h"
+#include "motor/touch/input_hold.h"
 #include "motor/scene/display.h"
 #include "motor/secure/secure_store.h"
 #include "motor/time/clock.h"
@@ -423,6 +424,12 @@ TEST_F(Menu, SignOutFromTheHomeAgainstTheDemoBackEndEndsTheKeptSignIn) {
     // The menu button is enabled once the worker's record is drawn.
     ASSERT_TRUE(obrix_test::waitFor([] { return menu_trab_prin::controles().btn_menu.enabled(); }));
     EXPECT_EQ(menu_trab_prin::codigo_rol_persona, "201");
+    // The home's counters follow the record; touches wait while their probes are out.
+    ASSERT_TRUE(obrix_test::waitFor([&] {
+        for (const auto& e : backend.server().requestLog().entries())
+            if (e.route == "ConsultarHistorialServiciosPersona" && e.status != 0) return !motor::input::held();
+        return false;
+    }));
     tocar("btn_puntos");
     advance(600);
     ASSERT_TRUE(menu_trab::isOpen);
