@@ -61,6 +61,8 @@ motor::Object Pantalla::abrir() {
 void Pantalla::cerrar() {
     ++*generacion_;
     grupo_.remove();
+    // A handle keeps its object (and the pictures it holds) alive: a closed screen keeps none.
+    grupo_ = {};
     olvidar(this);
 }
 
