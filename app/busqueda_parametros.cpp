@@ -19,6 +19,7 @@
 namespace busqueda_parametros {
 namespace {
 
+// Closed once the first screen is drawn over it.
 pantalla::Pantalla escena{"busqueda_parametros"};
 motor::Object logo;
 std::string codigoSilencioso;

@@ -61,7 +61,7 @@ motor::Object Pantalla::abrir() {
 void Pantalla::cerrar() {
     ++*generacion_;
     grupo_.remove();
-    // A handle keeps its object (and the pictures it holds) alive: a closed screen keeps none.
+    // A handle keeps its object in memory: a closed screen lets its pictures go.
     grupo_ = {};
     olvidar(this);
 }
