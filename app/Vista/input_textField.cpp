@@ -135,6 +135,7 @@ Object textField(Object parent, double x, double y, const std::string& id, const
 
     const double anchoNativo = 0.95 * w;
     c->nativo = native::newTextField(g, x, y, anchoNativo, 0.6 * alto);
+    c->nativo.setId(id);  // the automation names the field by it, open or not
     c->nativo.setHasBackground(false);
     c->nativo.setAlign(motor::Align::Left);
     c->nativo.setFont(propiedades::fuente_r);

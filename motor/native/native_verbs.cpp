@@ -153,7 +153,8 @@ TextInput namedInput(const Json& c, bool textIsContent) {
         drawn.anywhere = anywhere;
         if (const auto found = automation::find(drawn)) {
             if (TextInput under = inputAt(candidates, found->center)) return under;
-            if (textIsContent && automation::tap(drawn))
+            // A first tap may only end the editing of another field: a person taps again.
+            for (int tap = 0; textIsContent && tap < 2 && automation::tap(drawn); ++tap)
                 if (TextInput under = inputAt(candidateInputs(anywhere), found->center)) return under;
         }
     }
