@@ -5,9 +5,12 @@
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
+#include "menu_trab/menu_trab.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "menu_trab_prin/salidas.h"
 #include "modificar_horarios/modificar_horarios.h"
 #include "notificaciones.h"
+#include "pantalla_provisional.h"
 #include "paz.h"
 #include "pazysalvo.h"
 #include "propiedades.h"
@@ -27,6 +30,19 @@ void registrar() {
     });
     pantalla::registrarEntrada("fichaIngresoClave", [] { fichaClave::fichaIngresoClave("101", "000000"); });
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
+    pantalla::registrarEntrada("menu_trab", [] {
+        menu_trab_prin::main();
+        menu_trab::abrir_menu();
+    });
+    pantalla::registrarEntrada("entrevista", [] {
+        menu_trab_prin::main();
+        menu_trab_prin::abrirEntrevista();
+    });
+    pantalla::registrarEntrada("letreronuevo", [] {
+        menu_trab_prin::main();
+        menu_trab_prin::letreronuevo();
+    });
+    pantalla::registrarEntrada("pantalla_provisional", [] { pantalla_provisional::main("Perfil", menu_trab_prin::main); });
     pantalla::registrarEntrada("notificaciones", notificaciones::main);
     pantalla::registrarEntrada("documento", [] {
         documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");

@@ -86,6 +86,28 @@ protected:
     motor::net::FakeTransport fake;
 };
 
+// The automation types into a field named by the field's id, as the protocol says; the eye has an
+// id of its own, so naming the password field never reaches it.
+TEST_F(InicioLoginGuion, AutomationTypesIntoAFieldNamedByItsId) {
+    fichaInicioLogin::fichaLogin();
+    struct Caso {
+        const char* id;
+        const char* texto;
+        const char* variable;
+    };
+    for (const Caso c : {Caso{"email", "ana@obrix.co", "email_input"}, Caso{"password", "Clave2024", "password_input"}}) {
+        SCOPED_TRACE(c.id);
+        const auto r = automation::execute({{"cmd", "type"}, {"id", c.id}, {"text", c.texto}});
+        EXPECT_EQ(r.value("ok", false), true) << r.dump();
+        EXPECT_EQ(valoresFormulario::texto(c.variable), c.texto);
+        motor::touch::tap(384, limites::top() + 10);  // closes the field
+    }
+    const auto ojo = automation::find(automation::byId("password_ojo"));
+    const auto campo = automation::find(automation::byId("password"));
+    ASSERT_TRUE(ojo && campo);
+    EXPECT_NE(ojo->object, campo->object);
+}
+
 TEST_F(InicioLoginGuion, EmptyFieldsAreReportedInOrderAndNothingIsSent) {
     struct Caso {
         std::string correo;

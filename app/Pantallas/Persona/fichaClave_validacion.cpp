@@ -99,7 +99,8 @@ void fichaValidacion(const std::string& correo, const std::string& documento, co
         }
         return true;
     };
-    comun::botones(g, "btn_validar_codigo", "Validar código", validar, redireccionClave(g, RestaurarClave));
+    comun::botones(g, "btn_validar_codigo", "Validar código", validar, redireccionClave(g, RestaurarClave),
+                   medio + 1.5 * pregunta.height());
 }
 
 }  // namespace fichaClave
