@@ -19,8 +19,22 @@ namespace {
 namespace display = motor::display;
 using motor::Object;
 
+// One change of the object, and the pixel that shows whether the next frame followed it.
+struct Case {
+    const char* what;
+    std::function<void()> change;
+    int x, y;
+    QRgb seen;
+};
+
 class PaintCache : public obrix_test::EngineTest {
 protected:
+    void expectEach(const std::vector<Case>& cases) {
+        for (const auto& c : cases) {
+            c.change();
+            EXPECT_EQ(at(c.x, c.y), c.seen) << c.what;
+        }
+    }
     void SetUp() override {
         startEngine("tablet");  // one pixel a unit
         motor::files::setDataRoot(obrix_test::freshDir("paint-cache"));
@@ -43,12 +57,6 @@ TEST_F(PaintCache, ThePictureDrawnFollowsItsObject) {
     ASSERT_TRUE(picture);
     picture.setPosition(100, 100);
     EXPECT_EQ(at(100, 100), qRgb(255, 0, 0));
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-        int x, y;
-        QRgb seen;
-    };
     const std::vector<Case> cases = {
         // The engine's own swap (as a button between its two states would).
         {"another picture", [&] { picture.node()->image = filled(Qt::blue); }, 100, 100, qRgb(0, 0, 255)},
@@ -58,10 +66,7 @@ TEST_F(PaintCache, ThePictureDrawnFollowsItsObject) {
         {"its own size again", [&] { picture.setSize(96, 96); }, 340, 340, qRgb(0, 0, 255)},
         {"turned", [&] { picture.setRotation(45); }, 300, 300, qRgb(0, 0, 255)},
     };
-    for (const auto& c : cases) {
-        c.change();
-        EXPECT_EQ(at(c.x, c.y), c.seen) << c.what;
-    }
+    expectEach(cases);
 }
 
 TEST_F(PaintCache, TheOutlineDrawnFollowsItsObject) {
@@ -70,22 +75,12 @@ TEST_F(PaintCache, TheOutlineDrawnFollowsItsObject) {
     Object shape = display::newRoundedRect({}, 200, 200, 100, 100, 10);
     shape.setFill(motor::Color{1, 1, 1, 1});
     EXPECT_EQ(at(245, 200), qRgb(255, 255, 255));
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-        int x, y;
-        QRgb seen;
-    };
     const std::vector<Case> cases = {
         {"narrower", [&] { shape.setSize(40, 100); }, 245, 200, qRgb(0, 0, 0)},
         {"wider", [&] { shape.setSize(200, 100); }, 295, 200, qRgb(255, 255, 255)},
         {"rounder corners", [&] { shape.node()->cornerRadius = 50; }, 103, 153, qRgb(0, 0, 0)},
     };
-    for (const auto& c : cases) {
-        c.change();
-        motor::detail::markDirty();
-        EXPECT_EQ(at(c.x, c.y), c.seen) << c.what;
-    }
+    expectEach(cases);
     // A circle of the same box as a rounded rectangle is drawn as a circle.
     Object circle = display::newCircle({}, 600, 600, 50);
     circle.setFill(motor::Color{1, 1, 1, 1});
