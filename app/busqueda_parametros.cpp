@@ -1,11 +1,13 @@
 #include "busqueda_parametros.h"
 
 #include "PeticionServidor/PeticionServidor.h"
+#include "PeticionServidor/lectura.h"
+#include "Vista/pantalla.h"
+#include "ajustes_app.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
 #include "menu_trab/campos.h"
 #include "menu_trab_prin/menu_trab_prin.h"
-#include "motor/codec/numbers.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/scene/display.h"
@@ -17,7 +19,8 @@
 namespace busqueda_parametros {
 namespace {
 
-motor::Object splash;
+// Closed once the first screen is drawn over it.
+pantalla::Pantalla escena{"busqueda_parametros"};
 motor::Object logo;
 std::string codigoSilencioso;
 constexpr const char* kRolTrabajador = "2";
@@ -74,15 +77,14 @@ void iniciarSesionGuardada() {
             dentroDe(1000, inicio_pantalla);
             return;
         }
-        PeticionServidor::Peticion p;
-        p.ruta = "Login/IniciarSesion";
-        p.estilo = PeticionServidor::Estilo::Code;
-        p.espera = false;
-        p.campos = {{"CorreoElect", correo},
-                    {"Clave", clave},
-                    {"codigoDispositivo", motor::device::deviceId()},
-                    {"tipo_rol", kRolTrabajador}};
-        PeticionServidor::enviar(p, networkListenersesion);
+        PeticionServidor::enviar({.ruta = "Login/IniciarSesion",
+                                  .campos = {{"CorreoElect", correo},
+                                             {"Clave", clave},
+                                             {"codigoDispositivo", motor::device::deviceId()},
+                                             {"tipo_rol", kRolTrabajador}},
+                                  .estilo = PeticionServidor::Estilo::Code,
+                                  .espera = false},
+                                 networkListenersesion);
     });
 }
 
@@ -93,9 +95,7 @@ void LVT(const PeticionServidor::Respuesta& r) {
         return;
     }
     menu_trab_prin::buscar_parametros();
-    const auto version = r.datos.is_object() && r.datos.contains("VERSION")
-                             ? motor::codec::numberFrom(r.datos.at("VERSION"))
-                             : std::nullopt;
+    const auto version = PeticionServidor::leerNumero(r.datos, "VERSION");
     if (version && *version > propiedades::version()) {
         motor::native::showAlert(propiedades::nombreApp,
                                  "Tu aplicación no se encuentra actualizada, por favor actualízala.", {"Actualizar"},
@@ -108,7 +108,7 @@ void LVT(const PeticionServidor::Respuesta& r) {
 }  // namespace
 
 void buscar_sesiones() {
-    splash = motor::display::newGroup();
+    motor::Object splash = escena.abrir();
     auto fondo = motor::display::newImageRect(splash, "Imagenes/background5.jpg", motor::Directory::Resource, 764, 1028);
     fondo.setPosition(384, 512);
     logo = motor::display::newImage(splash, "Imagenes/logo.png");
@@ -120,11 +120,8 @@ void buscar_sesiones() {
             dentroDe(2000, ConsultarTurnosCamino);
             return;
         }
-        PeticionServidor::Peticion p;
-        p.ruta = "Version/ValidarVersion";
-        p.estilo = PeticionServidor::Estilo::CualquierJson;
-        p.espera = false;
-        PeticionServidor::enviar(p, LVT);
+        PeticionServidor::enviar(
+            {.ruta = "Version/ValidarVersion", .estilo = PeticionServidor::Estilo::CualquierJson, .espera = false}, LVT);
     });
 }
 
@@ -138,9 +135,8 @@ namespace {
 // alive.
 void quitarSplash() {
     logo.remove();
-    splash.remove();
     logo = {};
-    splash = {};
+    escena.cerrar();
 }
 
 }  // namespace
@@ -155,9 +151,9 @@ void principal_pantalla() {
 }
 void listenerLoadSplash() { logo.remove(); }
 
-void listenerActualizar(int index) {
-    if (index == 0) return;  // closed by the back key: the splash stays, with nothing offered
-    motor::device::openStorePage();
+void listenerActualizar(int) {
+    // Every answer, the back key's too, leads to the store: the splash offers nothing else.
+    motor::device::openStorePage(ajustes_app::tiendas());
     // The prompt comes back: the app does not go on past an outdated version.
     motor::native::showAlert(propiedades::nombreApp, "Tu aplicación no se encuentra actualizada, por favor actualízala.",
                              {"Actualizar"}, listenerActualizar);

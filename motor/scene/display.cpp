@@ -130,6 +130,8 @@ Object newText(const TextOptions& opt) {
     n->text->boxWidth = std::max(0.0, opt.width);
     n->text->boxHeight = std::max(0.0, opt.height);
     n->text->align = opt.align;
+    n->id = opt.id;
+    n->fill = opt.fill;
     detail::relayoutText(*n);
     return Object(n);
 }
