@@ -14,6 +14,7 @@
 #include "motor/render/screenshot.h"
 #include "motor/settings/settings.h"
 #include "pantalla_provisional.h"
+#include "Vista/pantalla.h"
 #include "tests/app/menu_trab_prin_support.h"
 #include "tests/support/demo_backend.h"
 
@@ -49,14 +50,15 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
         const char* control;
         std::function<Object()> objeto;
         std::string pantalla;  // the mark once left; "menu_trab_prin" when the home stays
-        std::string destino;   // the stand-in opened
+        std::string destino;   // the stand-in opened, or the screen's group id when it is in the app
+        const char* volver = "volver";  // its way back
     };
     using menu_trab_prin::controles;
     const std::vector<Case> cases = {
         {"Ofertas", [] { return menu_trab_prin::btn_ofertas; }, "menu_trab_prin", ""},
         {"Horarios disponibles", [] { return menu_trab_prin::btn_horarios; }, "horarios", "Horarios"},
         {"Turnos", [] { return menu_trab_prin::btn_turnos; }, "turnos", "Turnos"},
-        {"bell", [] { return controles().campana.object(); }, "notificaciones", "Notificaciones"},
+        {"bell", [] { return controles().campana.object(); }, "notificaciones", "notificaciones", "regresar"},
         {"photo", [] { return menu_trab_prin::btn_subirfoto; }, "contacto", "Perfil"},
         {"price", [] { return controles().precio; }, "contacto", "Perfil"},
         {"hours", [] { return controles().horas; }, "historial", "Historial"},
@@ -72,10 +74,12 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
             EXPECT_TRUE(menu_trab_prin::inicioDibujado());
             obrix_test::cerrarAlertas();
         } else {
-            EXPECT_TRUE(provisionalEs(c.destino));
+            EXPECT_TRUE(provisionalEs(c.destino) || pantalla::abierta(c.destino));
             EXPECT_FALSE(menu_trab_prin::inicioDibujado());
+            // The list tells that the home has no notifications reply here.
+            obrix_test::cerrarAlertas();
             // Its back arrow draws the home again.
-            tocar(conId(motor::display::stage(), "volver"));
+            tocar(conId(motor::display::stage(), c.volver));
             EXPECT_TRUE(menu_trab_prin::inicioDibujado());
             EXPECT_EQ(menu_trab_prin::pantalla, "menu_trab_prin");
         }
