@@ -2,7 +2,7 @@
 
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/menu.h"
-#include "motor/core/containment.h"
+#include "menu_trab_prin/controles.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/settings/settings.h"
@@ -27,8 +27,8 @@ void abrirFuera(const std::string& enlace) {
 
 void salirDelInicio(const std::string& marca, const std::function<void()>& abrir) {
     pantalla = marca;
-    destroyInterface();
-    motor::protectedCall("navigation", abrir);
+    cerrarEntrevistaSinVolver();
+    escenaInicio().salirA(abrir);
 }
 
 void volverAlInicio() { main(); }

@@ -112,6 +112,4 @@ void fichaLogin() {
                      "Iniciar sesión", 0.85 * S, "verde");
 }
 
-bool loginVisible() { return pantallaLogin.visible(); }
-
 }  // namespace fichaInicioLogin
