@@ -19,7 +19,7 @@
 namespace busqueda_parametros {
 namespace {
 
-// Never closed by the splash itself: later screens are drawn over it.
+// Closed once the first screen is drawn over it.
 pantalla::Pantalla escena{"busqueda_parametros"};
 motor::Object logo;
 std::string codigoSilencioso;
@@ -134,9 +134,8 @@ namespace {
 // handles go too, since a handle keeps its object alive.
 void quitarSplash() {
     logo.remove();
-    splash.remove();
     logo = {};
-    splash = {};
+    escena.cerrar();
 }
 
 }  // namespace

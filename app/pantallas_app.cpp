@@ -1,12 +1,15 @@
 #include "pantallas_app.h"
 
 #include "Pantallas/Archivos/documento.h"
+#include "Pantallas/Calificacion/calificacionNegocio.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "modificar_horarios/modificar_horarios.h"
 #include "notificaciones.h"
+#include "paz.h"
+#include "pazysalvo.h"
 #include "propiedades.h"
 
 namespace pantallas_app {
@@ -29,6 +32,14 @@ void registrar() {
         documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
     });
     pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
+    pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
+    pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
+    pantalla::registrarEntrada("calificacionNegocio", [] {
+        calificacionNegocio::calificacionTurno(
+            {.NOMBRE = "Restaurante La Candelaria", .CODIGO = "1", .CODIGO_SERVICIO_DISPONIBILIDAD = "9226"});
+    });
+    pantalla::registrarEntrada("detalleCalificacion",
+                               [] { calificacionNegocio::MuestraCalificacion("1", "", menu_trab_prin::main); });
 }
 
 }  // namespace pantallas_app

@@ -11,9 +11,11 @@
 //   POST   /admin/recovery-code       {"persona": 101, "codigo": "012345"}
 //   POST   /admin/push                {"socket", "title", "body", "data", "persona"?}
 //   POST   /admin/reset               the seed data anew
+//   GET    /admin/position-reports    the position reports received, oldest first
 #include "backend/http/handlers.h"
 #include "backend/push/push_client.h"
 #include "backend/store/demo_store.h"
+#include "backend/routes/all_routes.h"
 
 namespace obrix::backend::http {
 namespace {
@@ -210,6 +212,10 @@ void installAdminHandlers(httplib::Server& server, ServerState& state) {
     server.Get("/admin/recovery-code", [&state](const Request& request, Response& response) { recoveryCode(state, request, response); });
     server.Post("/admin/recovery-code", [&state](const Request& request, Response& response) { setRecoveryCode(state, request, response); });
     server.Post("/admin/push", [&state](const Request& request, Response& response) { push(state, request, response); });
+    server.Get("/admin/position-reports", [&state](const Request&, Response& response) {
+        std::lock_guard lock(state.db->mutex());
+        reply(response, 200, routes::positionReports(*state.db));
+    });
     server.Post("/admin/reset", [&state](const Request&, Response& response) {
         std::lock_guard lock(state.db->mutex());
         store::resetDemoStore(*state.db);
