@@ -1,6 +1,7 @@
 #include "busqueda_parametros.h"
 
 #include "PeticionServidor/PeticionServidor.h"
+#include "PeticionServidor/lectura.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
 #include "menu_trab/campos.h"
@@ -44,7 +45,7 @@ void networkListenersesion(const PeticionServidor::Respuesta& r) {
         alInicioTrasUnSegundo();
         return;
     }
-    codigoSilencioso = PeticionServidor::texto(r.datos, "codigo_persona");
+    codigoSilencioso = PeticionServidor::leerCodigo(r.datos, "codigo_persona").value_or("");
     dentroDe(2000, principal_pantalla);
 }
 
@@ -66,6 +67,7 @@ void iniciarSesionGuardada() {
         p.ruta = "Login/IniciarSesion";
         p.estilo = PeticionServidor::Estilo::Code;
         p.espera = false;
+        p.utilizable = PeticionServidor::esInicioDeSesion;
         p.campos = {{"CorreoElect", correo},
                     {"Clave", clave},
                     {"codigoDispositivo", motor::device::deviceId()},
