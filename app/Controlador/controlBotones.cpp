@@ -7,7 +7,6 @@ namespace {
 motor::TouchListener alSoltar(std::function<void()> hacer) {
     return [hacer = std::move(hacer)](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Ended) hacer();
-        return true;
     };
 }
 }  // namespace
@@ -24,6 +23,6 @@ motor::TouchListener removerWebView(motor::Object grupo) {
 
 motor::TouchListener removerPantalla(motor::Object grupo) { return removerWebView(grupo); }
 
-bool SE(const motor::TouchEvent&) { return true; }
+void SE(const motor::TouchEvent&) {}
 
 }  // namespace controlBotones

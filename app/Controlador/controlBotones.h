@@ -19,6 +19,6 @@ motor::TouchListener Regresar(motor::Object grupo, accionNavegacion accion);
 motor::TouchListener removerWebView(motor::Object grupo);
 motor::TouchListener removerPantalla(motor::Object grupo);
 // Does nothing on any phase: the listener of touch blockers.
-bool SE(const motor::TouchEvent& event);
+void SE(const motor::TouchEvent& event);
 
 }  // namespace controlBotones

@@ -85,6 +85,8 @@ void navegar(motor::Object grupo, const accionNavegacion& siguiente);
 
 // Closes every screen that is open (the sign-out leaves nothing of the worker on screen).
 void cerrarTodas();
+// Leaves whatever is shown: closes every screen, then runs `siguiente` protected.
+void salirDeTodas(const accionNavegacion& siguiente);
 // The screen shown last among those open, by id ("" when none); tests and automation.
 std::string actual();
 bool abierta(const std::string& id);

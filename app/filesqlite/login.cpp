@@ -10,6 +10,8 @@ using namespace detalle;
 
 namespace {
 
+std::string correoAdelantado;  // whose password is being read ahead
+
 // The row of that number holds no password any more.
 bool sinClaveEnFila(Operacion operacion, const std::string& numero) {
     return leerFilas(operacion, LOGIN, "CLAVE", "rowid = ? AND length(CAST(CLAVE AS BLOB)) > 0", {numero}).empty();
@@ -100,5 +102,17 @@ Filas Ver_Datos_Login() {
     }
     return filas;
 }
+
+void adelantarClaveLogin() {
+    constexpr Operacion op = "filesqlite.adelantarClaveLogin";
+    Apertura apertura;
+    if (!apertura) return;
+    const auto correos = correosGuardados(op);
+    if (correos.empty() || correos.front().empty()) return;
+    correoAdelantado = correos.front();
+    motor::secure::readAhead(correoAdelantado);
+}
+
+void trasLeerClaveLogin(std::function<void()> luego) { motor::secure::whenRead(correoAdelantado, std::move(luego)); }
 
 }  // namespace filesqlite

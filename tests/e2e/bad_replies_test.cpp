@@ -121,7 +121,10 @@ protected:
         SCOPED_TRACE(when);
         ASSERT_TRUE(app.running()) << app.stderrTail();
         EXPECT_EQ(app.containedErrors(), Json::array());
-        EXPECT_FALSE(app.showsId("PantallaCarga")) << "the overlay is up with nothing pending";
+        // A reply the back end has sent may still be on its way in or being read: the overlay has a
+        // few seconds to come down.
+        EXPECT_TRUE(app.waitUntil([&] { return !app.showsId("PantallaCarga"); }, 8000))
+            << "the overlay stays up with nothing pending";
         bool touchable = !app.alerts().empty();
         for (const auto& o : app.dump().value("objects", Json::array()))
             touchable = touchable || (o.value("touchable", false) && o.value("onScreen", false));

@@ -307,20 +307,24 @@ private:
             if (look == 10) return "the loading overlay is up with no request pending";
             if (const std::string t = send({{"cmd", "wait"}, {"ms", 50}}); !t.empty()) return t;
         }
-        Json alerts;
-        if (const std::string t = send({{"cmd", "alerts"}}, &alerts); !t.empty()) return t;
-        if (!alerts.value("alerts", Json::array()).empty()) return "";
-        if (!onScreenObjects(true).empty()) return "";
-        Json screens;
-        if (const std::string t = send({{"cmd", "screens"}}, &screens); !t.empty()) return t;
-        const std::string current = screens.value("current", "");
-        for (const auto& id : screensWithoutAWayOut())
-            if (id == current) return "";
-        // The splash and the start's timers may still be on their way: give them the time.
-        if (const std::string t = send({{"cmd", "advance"}, {"ms", 5000}}); !t.empty()) return t;
-        if (const std::string t = send({{"cmd", "wait"}, {"ms", 100}}); !t.empty()) return t;
-        if (!onScreenObjects(true).empty() || requestPending()) return "";
-        if (!send({{"cmd", "alerts"}}, &alerts).empty() || !alerts.value("alerts", Json::array()).empty()) return "";
+        // Something to touch, or an alert to answer; else time passes (the splash's and the
+        // start's timers, a reply they wait for) and the screen is looked at again.
+        std::string current;
+        for (int round = 0; round < 8; ++round) {
+            Json alerts;
+            if (const std::string t = send({{"cmd", "alerts"}}, &alerts); !t.empty()) return t;
+            if (!alerts.value("alerts", Json::array()).empty()) return "";
+            if (!onScreenObjects(true).empty()) return "";
+            Json screens;
+            if (const std::string t = send({{"cmd", "screens"}}, &screens); !t.empty()) return t;
+            current = screens.value("current", "");
+            for (const auto& id : screensWithoutAWayOut())
+                if (id == current) return "";
+            for (int i = 0; i < 100 && requestPending(); ++i)
+                if (const std::string t = send({{"cmd", "wait"}, {"ms", 25}}); !t.empty()) return t;
+            if (const std::string t = send({{"cmd", "advance"}, {"ms", 1000}}); !t.empty()) return t;
+            if (const std::string t = send({{"cmd", "wait"}, {"ms", 100}}); !t.empty()) return t;
+        }
         return "a settled screen with nothing to touch (screen \"" + current + "\")";
     }
 
