@@ -110,20 +110,20 @@ void responder(const Peticion& p, const Manejador& manejador, const motor::net::
     }
     if (!examina) {
         motor::log::event(p.ruta, "reply", raw.status);
-        if (auto decoded = motor::codec::decodeJson(raw.body)) r.datos = std::move(*decoded);
+        if (raw.json) r.datos = std::move(*raw.json);
         r.resultado = Resultado::Exito;
         if (manejador) manejador(r);
         return;
     }
-    auto decoded = motor::codec::decodeJson(raw.body);
-    if (!decoded) {
+    // Decoded by the engine off the event thread.
+    if (!raw.json) {
         motor::log::event(p.ruta, "not-json", raw.status);
         mostrarAviso(p.noJson, false);
         r.resultado = Resultado::NoJson;
         if (manejador) manejador(r);
         return;
     }
-    r.datos = std::move(*decoded);
+    r.datos = std::move(*raw.json);
     const bool aceptada = juzgar(p.estilo, r.datos);
     if (aceptada && p.utilizable && !p.utilizable(r.datos)) {
         motor::log::event(p.ruta, "unusable", raw.status);

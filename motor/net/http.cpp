@@ -3,6 +3,7 @@
 #include "motor/core/containment.h"
 #include "motor/log/log.h"
 #include "motor/net/request_log.h"
+#include "motor/net/request_worker.h"
 #include "motor/net/transport.h"
 
 namespace motor::net {
@@ -12,9 +13,22 @@ int& timeoutSetting() {
     return ms;
 }
 
+// A transport that did not decode the body (a test's) has it decoded here.
 void deliver(const std::function<void(const Response&)>& onReply, const Response& response) {
+    Response decoded;
+    const Response* r = &response;
+    if (!response.isError && static_cast<long long>(response.body.size()) > RequestWorker::maxReplyBytes()) {
+        decoded.isError = true;  // past the cap: a transport failure, whoever carried it
+        decoded.decoded = true;
+        r = &decoded;
+    } else if (!response.decoded) {
+        decoded = response;
+        decoded.decoded = true;
+        if (auto value = codec::decodeJson(decoded.body)) decoded.json = std::make_shared<Json>(std::move(*value));
+        r = &decoded;
+    }
     protectedCall("reply", [&] {
-        if (onReply) onReply(response);
+        if (onReply) onReply(*r);
     });
 }
 }  // namespace
