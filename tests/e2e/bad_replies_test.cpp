@@ -8,6 +8,9 @@
 namespace e2e {
 namespace {
 
+// The app's request time-out in these cases, short of the delayed reply's 5 s.
+constexpr int kTimeoutMs = 3000;
+
 // A bad reply as the back end's admin sets it for the next request of a route.
 struct BadReply {
     const char* what;
@@ -47,6 +50,7 @@ const std::vector<BadReply>& badReplies() {
         {"a redirect outside", {{"kind", "reply"}, {"status", 302}, {"body", ""},
                                 {"headers", {{"Location", "http://obrix.invalid/index.php"}}}}},
         {"a dropped connection", {{"kind", "drop"}}},
+        {"a delay past the time-out", {{"kind", "delay"}, {"ms", 5000}}},
     };
     return all;
 }
@@ -147,7 +151,9 @@ TEST_P(BadReplies, TheAppStaysUsableShowsNoSuccessAndLosesNothing) {
         fault["times"] = 1;
         ASSERT_EQ(backend.admin("/admin/fault", fault).value("ok", false), true) << fault.dump().substr(0, 200);
 
-        auto app = start();
+        Launch phone = launch();
+        phone.sets = {"net.timeout=" + std::to_string(kTimeoutMs)};
+        auto app = start(phone);
         // The road that sends every route once: start, sign in, the home and its counters.
         ASSERT_TRUE(app->advanceUntil([&] { return onSignIn(*app) || !app->alerts().empty(); })) << app->stderrTail();
         ASSERT_TRUE(settle(*app));
@@ -171,8 +177,8 @@ TEST_P(BadReplies, TheAppStaysUsableShowsNoSuccessAndLosesNothing) {
             ASSERT_TRUE(app->waitUntil([&] { return onHome(*app); }));
         }
         // Nothing was lost: the worker's home, drawn again, asks the server again.
-        if (!app->waitUntil([&] { return app->shows(kValentina.name); }, 2000))
-            app->must({{"cmd", "openScreen"}, {"id", "menu_trab_prin"}});
+        ASSERT_TRUE(settle(*app));
+        if (!app->shows(kValentina.name)) app->must({{"cmd", "openScreen"}, {"id", "menu_trab_prin"}});
         ASSERT_TRUE(app->waitUntil([&] { return app->shows(kValentina.name); }));
         ASSERT_TRUE(settle(*app));
         expectUsable(*app, "once the worker is home");
