@@ -48,9 +48,10 @@ Json abrir(const Json& c) {
         iniciarSesion(*persona);
     }
     if (menu_trab_prin::returncodigo().empty()) throw Failure("no worker is signed in: give \"persona\"");
-    // Whatever was shown goes first, as leaving it for this screen would remove it.
+    // Whatever was shown goes first, as leaving it for this screen would remove it; the home's
+    // current-screen mark follows, as when a control leaves the home.
     pantalla::cerrarTodas();
-    menu_trab_prin::destroyInterface();
+    menu_trab_prin::pantalla = id;
     const accionNavegacion siguiente = *entrada;
     const bool sinError = motor::protectedCall("openScreen", [&] { siguiente(); });
     return Json{{"opened", id}, {"current", pantalla::actual()}, {"contained", !sinError}};

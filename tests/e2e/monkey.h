@@ -233,13 +233,23 @@ private:
     }
 
     std::string serverFault() {
-        static const char* const kinds[] = {"not-json", "http-500", "drop", "delay"};
+        // The back end's own faults, and replies that decode but say nothing usable.
+        static const Json faults[] = {
+            {{"kind", "not-json"}},
+            {{"kind", "http-500"}},
+            {{"kind", "drop"}},
+            {{"kind", "delay"}},
+            {{"kind", "reply"}, {"body", "{}"}},
+            {{"kind", "reply"}, {"body", "[1,2,3]"}},
+            {{"kind", "reply"}, {"status", 500}, {"body", R"({"error":"Internal"})"}},
+            {{"kind", "short-body"}, {"body", R"({"code":1,"codigo_persona":101})"}},
+        };
         std::vector<std::string> routes{"*"};
         for (const auto& r : backend_.requests())
             if (!r.route.empty()) routes.push_back(r.route);
-        Json fault{{"route", routes[static_cast<std::size_t>(pick(static_cast<int>(routes.size())))]},
-                   {"kind", kinds[pick(4)]},
-                   {"times", 1}};
+        Json fault = faults[pick(8)];
+        fault["route"] = routes[static_cast<std::size_t>(pick(static_cast<int>(routes.size())))];
+        fault["times"] = 1;
         if (fault["kind"] == "delay") fault["ms"] = 200 + pick(2500);
         note("fault " + fault.dump());
         backend_.admin("/admin/fault", fault);
