@@ -44,7 +44,9 @@ void registrar() {
     });
     pantalla::registrarEntrada("pantalla_provisional", [] { pantalla_provisional::main("Perfil", menu_trab_prin::main); });
     pantalla::registrarEntrada("notificaciones", notificaciones::main);
+    // The viewer lies over the screen that opened it, which its back arrow shows again.
     pantalla::registrarEntrada("documento", [] {
+        menu_trab_prin::main();
         documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
     });
     pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);

@@ -180,6 +180,15 @@ TEST_F(InicioLoginGuion, EachReplyOutcome) {
         {"transport failure", true, FakeAnswer::transportError(), {{"", fallo, "OK"}}, ""},
         {"server error page", true, FakeAnswer::httpError(500, "<html>"), {{"", fallo, "OK"}}, ""},
         {"not JSON", true, FakeAnswer::text("<html>"), {}, ""},
+        // Replies that carry no usable person code are no sign-in, whatever their style says.
+        {"an empty object", true, FakeAnswer::json("{}"), {{"", fallo, "OK"}}, ""},
+        {"a list", true, FakeAnswer::json("[1,2,3]"), {{"", fallo, "OK"}}, ""},
+        {"code false", true, FakeAnswer::json(R"({"code":false})"), {{"", fallo, "OK"}}, ""},
+        {"a person code that is no number", true, FakeAnswer::json(R"({"codigo_persona":"abc"})"), {{"", fallo, "OK"}}, ""},
+        {"a fractional person code", true, FakeAnswer::json(R"({"codigo_persona":10.5})"), {{"", fallo, "OK"}}, ""},
+        {"a person code as a list", true, FakeAnswer::json(R"({"codigo_persona":[101]})"), {{"", fallo, "OK"}}, ""},
+        {"a server error with a JSON body", true, FakeAnswer::httpError(500, R"({"message":"Internal"})"),
+         {{"", fallo, "OK"}}, ""},
         {"offline", false, FakeAnswer::json(R"({"codigo_persona":101})"), {{"", sinConexion, "OK"}}, ""},
     };
     const std::string correo = "ana@obrix.co";

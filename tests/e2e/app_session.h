@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QFile>
+#include <cctype>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -168,10 +170,12 @@ public:
     const std::string& dataDir() const { return launch_.dataDir; }
 
     // One command out, its answer back; null when the app answers nothing within 30 s.
-    Json send(const Json& command) {
+    Json send(const Json& command) { return sendWithin(command, 30000); }
+    // The same, with the time the app is given to answer.
+    Json sendWithin(const Json& command, int answerMs) {
         process_.write((command.dump() + "\n").c_str());
         while (!process_.canReadLine()) {
-            if (!process_.waitForReadyRead(30000)) return nullptr;
+            if (!process_.waitForReadyRead(answerMs)) return nullptr;
         }
         Json answer = Json::parse(process_.readLine().trimmed().toStdString(), nullptr, false);
         if (answer.is_discarded()) return nullptr;
@@ -281,6 +285,20 @@ public:
         return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
     }
 
+    // Whether the app still runs, and how it ended (-1 while running or after a crash).
+    bool running() const { return process_.state() != QProcess::NotRunning; }
+    int exitCode() const {
+        return !running() && process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+    bool waitForExit(int ms) { return process_.waitForFinished(ms); }
+    // The end of what the app wrote to its error stream (logs, a sanitizer's report).
+    std::string stderrTail(std::size_t bytes = 6000) const {
+        QFile file(QString::fromStdString(launch_.dataDir + "-stderr.log"));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        const QByteArray all = file.readAll();
+        return all.right(static_cast<qsizetype>(bytes)).toStdString();
+    }
+
 private:
     Launch launch_;
     QProcess process_;
@@ -292,6 +310,14 @@ inline std::string fieldOf(const obrix::backend::admin::LoggedRequest& request, 
     for (const auto& field : request.fields)
         if (field.name == name) return field.value;
     return "(absent)";
+}
+
+// A text as a test's name: letters and digits kept, everything else "_" (a table's row named
+// after what it holds, for INSTANTIATE_TEST_SUITE_P).
+inline std::string asTestName(std::string text) {
+    for (char& c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return text;
 }
 
 // What the worker sees, by the texts that only that screen shows.

@@ -5,6 +5,7 @@
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "PeticionServidor/PeticionServidor.h"
+#include "PeticionServidor/lectura.h"
 #include "Vista/button.h"
 #include "Vista/icono.h"
 #include "Vista/input.h"
@@ -38,7 +39,7 @@ void networkListener(const pantalla::Vigente& vigente, const std::string& correo
     // The convention already took the overlay down and showed the alert or the refusal; on every
     // failure the worker stays with what they typed.
     if (!r.exito()) return;
-    const std::string codigo = PeticionServidor::texto(r.datos, "codigo_persona");
+    const std::string codigo = PeticionServidor::leerCodigo(r.datos, "codigo_persona").value_or("");
     ::codigo_persona = codigo;
     // The cached record may be another worker's: the home must take the new one from the server.
     filesqlite::Eliminar_Datos_persona();
@@ -72,7 +73,8 @@ bool iniciarSesion(const motor::TouchEvent& e) {
          .estilo = PeticionServidor::Estilo::ErrorMessage,
          .sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido enviar los datos"),
          .falloTransporte =
-             PeticionServidor::Aviso::conFrase("no se ha podido verificar la información, intentalo nuevamente.")},
+             PeticionServidor::Aviso::conFrase("no se ha podido verificar la información, intentalo nuevamente."),
+         .utilizable = PeticionServidor::esInicioDeSesion},
         [vigente = pantallaLogin.vigente(), correo, clave](const PeticionServidor::Respuesta& r) {
             networkListener(vigente, correo, clave, r);
         });
