@@ -7,7 +7,9 @@
 #include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "modificar_horarios/modificar_horarios.h"
+#include "explicacion.h"
 #include "notificaciones.h"
+#include "onboardingPrincipal.h"
 #include "paz.h"
 #include "pazysalvo.h"
 #include "propiedades.h"
@@ -32,6 +34,11 @@ void registrar() {
         documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
     });
     pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
+    pantalla::registrarEntrada("explicacion", explicacion::main);
+    pantalla::registrarEntrada("onboardingPrincipal", [] {
+        menu_trab_prin::main();
+        onboardingPrincipal::main();
+    });
     pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
     pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
     pantalla::registrarEntrada("calificacionNegocio", [] {
