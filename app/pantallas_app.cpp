@@ -5,11 +5,13 @@
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
+#include "explicacion.h"
 #include "menu_trab/menu_trab.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/salidas.h"
 #include "modificar_horarios/modificar_horarios.h"
 #include "notificaciones.h"
+#include "onboardingPrincipal.h"
 #include "pantalla_provisional.h"
 #include "paz.h"
 #include "pazysalvo.h"
@@ -50,6 +52,11 @@ void registrar() {
         documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
     });
     pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
+    pantalla::registrarEntrada("explicacion", explicacion::main);
+    pantalla::registrarEntrada("onboardingPrincipal", [] {
+        menu_trab_prin::main();
+        onboardingPrincipal::main();
+    });
     pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
     pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
     pantalla::registrarEntrada("calificacionNegocio", [] {

@@ -273,9 +273,9 @@ TEST_F(InicioLoginGuion, WelcomeButtonsLeaveForTheSignInAndTheSignUp) {
     struct Caso {
         std::string boton;
         bool login;
-        std::string provisional;  // the stand-in shown, "" for none
+        bool explicacion;  // the explainer before the sign-up
     };
-    for (const auto& c : {Caso{"btn_no_negocio", true, ""}, Caso{"btn_negocio", false, "Registro"}}) {
+    for (const auto& c : {Caso{"btn_no_negocio", true, false}, Caso{"btn_negocio", false, true}}) {
         SCOPED_TRACE(c.boton);
         reiniciar("phone");
         fichaInicioLogin::fichaInicio();
@@ -285,12 +285,7 @@ TEST_F(InicioLoginGuion, WelcomeButtonsLeaveForTheSignInAndTheSignUp) {
         motor::touch::inject(motor::Phase::Ended, 384, limites::bottom() - (c.login ? 4.2 : 2.9) * fontsize);
         EXPECT_FALSE(pantalla::abierta("fichaInicio"));
         EXPECT_EQ(pantalla::abierta("fichaLogin"), c.login);
-        EXPECT_EQ(pantalla::abierta("pantalla_provisional"), !c.provisional.empty());
-        if (!c.provisional.empty()) {
-            EXPECT_EQ(pantalla_provisional::nombreActual(), c.provisional);
-            tocar("volver");
-            EXPECT_TRUE(pantalla::abierta("fichaInicio"));
-        }
+        EXPECT_EQ(pantalla::abierta("explicacion"), c.explicacion);
     }
 }
 
@@ -301,20 +296,19 @@ TEST_F(InicioLoginGuion, SignInLinksLeaveAndComingBackShowsEmptyFields) {
         std::string volver;    // that screen's way back
     };
     for (const auto& c : {Caso{"olvido_clave", "RestaurarClave", "btn_volver"},
-                          Caso{"registrate", "pantalla_provisional", "volver"}}) {
+                          Caso{"registrate", "explicacion", ""}}) {
         SCOPED_TRACE(c.area);
         reiniciar("phone");
         fichaInicioLogin::fichaLogin();
         escribirLogin("ana@obrix.co", "Clave2024");
         tocar(c.area);
         EXPECT_FALSE(pantalla::abierta("fichaLogin"));
-        if (c.pantalla == "pantalla_provisional") {
-            ASSERT_TRUE(pantalla::abierta("pantalla_provisional"));
-            EXPECT_EQ(pantalla_provisional::nombreActual(), "Registro");
-        } else {
-            ASSERT_TRUE(pantalla::abierta(c.pantalla));
-        }
-        tocar(c.volver);
+        ASSERT_TRUE(pantalla::abierta(c.pantalla));
+        // The explainer offers no way back; the sign-in screen is opened again as a later visit would.
+        if (c.volver.empty())
+            fichaInicioLogin::fichaLogin();
+        else
+            tocar(c.volver);
         ASSERT_TRUE(pantalla::abierta("fichaLogin"));
         EXPECT_EQ(valoresFormulario::texto("email_input"), "");
         EXPECT_EQ(valoresFormulario::texto("password_input"), "");

@@ -219,7 +219,7 @@ TEST_F(InicioPantalla, RegistrationNoticeAfterSignUp) {
     tocar(textoEnPantalla("Conoce Obrix"));
     EXPECT_FALSE(pantalla::abierta("letreronuevo"));
     EXPECT_EQ(motor::device::openedURLs(), std::vector<std::string>{"https://obrix.example"});
-    EXPECT_TRUE(provisionalEs("Recorrido"));
+    EXPECT_TRUE(pantalla::abierta("onboardingPrincipal"));
     EXPECT_TRUE(menu_trab_prin::inicioDibujado());  // the tour lies over the home
 
     // The next drawing in the run shows no notice.
@@ -262,7 +262,7 @@ TEST_F(InicioPantalla, RegistrationNoticeWithoutAWayOutGetsAceptar) {
         }
         tocar(textoEnPantalla("Aceptar"));
         EXPECT_FALSE(pantalla::abierta("letreronuevo"));
-        EXPECT_FALSE(provisionalEs("Recorrido"));
+        EXPECT_FALSE(pantalla::abierta("onboardingPrincipal"));
         EXPECT_TRUE(menu_trab_prin::inicioDibujado());
     }
 }
@@ -332,7 +332,8 @@ TEST_F(InicioPantalla, ScreenshotsOfTheBannerInterviewAndNotice) {
     advance(1000);
     ASSERT_TRUE(motor::render::saveScreenshot(dir + "/inicio_trabajador_aviso.png"));
     tocar(textoEnPantalla("Ahora no"));
-    tocar(conId(motor::display::stage(), "volver"));
+    ASSERT_TRUE(motor::render::saveScreenshot(dir + "/inicio_trabajador_recorrido.png"));
+    tocar(conId(motor::display::stage(), "recorrido_cerrar"));
     tocar(conId(menu_trab_prin::controles().banner, "Entrevista"));
     ASSERT_TRUE(pantalla::abierta("entrevista"));
     ASSERT_TRUE(motor::render::saveScreenshot(dir + "/inicio_trabajador_entrevista.png"));

@@ -20,6 +20,7 @@
 #include "motor/device/system.h"
 #include "motor/scene/display.h"
 #include "motor/stage/screen.h"
+#include "explicacion.h"
 #include "pantalla_provisional.h"
 #include "propiedades.h"
 
@@ -32,7 +33,7 @@ constexpr const char* kRolTrabajador = "2";
 constexpr const char* kFuncionalidad = "1";
 
 // The explainer is not in the app yet: its stand-in returns here.
-void abrirExplicacion() { pantalla_provisional::main("Registro", fichaLogin); }
+void abrirExplicacion() { explicacion::main(); }
 
 void networkListener(const pantalla::Vigente& vigente, const std::string& correo, const std::string& clave,
                      const PeticionServidor::Respuesta& r) {
