@@ -125,6 +125,7 @@ struct Launch {
     int probePort = 0;
     bool keyring = false;  // keep secrets in the private test keyring (when one runs)
     std::string profile = "phone";
+    std::vector<std::string> settings = {};  // more "name=value" settings for this run
 };
 
 // One run of the app binary.
@@ -138,13 +139,15 @@ public:
         if (!launch_.keyring) env.remove(QStringLiteral("OBRIX_TEST_KEYRING"));
         process_.setProcessEnvironment(env);
         process_.setProgram(appBinary());
-        process_.setArguments({QStringLiteral("--automation"), QStringLiteral("--clock"), QStringLiteral("manual"),
+        QStringList arguments = {QStringLiteral("--automation"), QStringLiteral("--clock"), QStringLiteral("manual"),
                                QStringLiteral("--start"), QStringLiteral("2026-03-10T09:30"),
                                QStringLiteral("--profile"), QString::fromStdString(launch_.profile),
                                QStringLiteral("--data"), QString::fromStdString(launch_.dataDir),
                                QStringLiteral("--set"), QString::fromStdString("server.base=" + launch_.baseUrl),
                                QStringLiteral("--set"), QStringLiteral("probe.host=127.0.0.1"),
-                               QStringLiteral("--set"), QStringLiteral("probe.port=%1").arg(launch_.probePort)});
+                               QStringLiteral("--set"), QStringLiteral("probe.port=%1").arg(launch_.probePort)};
+        for (const auto& setting : launch_.settings) arguments << QStringLiteral("--set") << QString::fromStdString(setting);
+        process_.setArguments(arguments);
         // Logs and Qt's messages, kept for a look when a case fails.
         process_.setStandardErrorFile(QString::fromStdString(launch_.dataDir + "-stderr.log"), QIODevice::Append);
         process_.start();
@@ -216,6 +219,8 @@ public:
     }
     bool shows(const std::string& text) { return find({{"text", text}}).has_value(); }
     bool showsId(const std::string& id) { return find({{"id", id}}).has_value(); }
+    // Drawn somewhere, also scrolled out of its scroll view's window or off the screen.
+    bool holds(const std::string& text) { return find({{"text", text}, {"anywhere", true}}).has_value(); }
     bool showsPiece(const std::string& piece) { return find({{"contains", piece}}).has_value(); }
     Json dump() { return send({{"cmd", "dump"}}); }
     bool tapText(const std::string& text) { return send({{"cmd", "tap"}, {"text", text}}).value("ok", false); }
@@ -292,6 +297,14 @@ inline std::string fieldOf(const obrix::backend::admin::LoggedRequest& request, 
 inline bool onSignIn(AppSession& app) { return app.shows("¿Olvidaste tu contraseña?"); }
 inline bool onWelcome(AppSession& app) { return app.shows("Registrarme"); }
 inline bool onHome(AppSession& app) { return app.shows("Horarios disponibles"); }
+// A request the screen waits for is under way.
+inline bool loading(AppSession& app) { return app.showsId("PantallaCarga"); }
+// The shift list, its reply drawn.
+inline bool onShiftList(AppSession& app) { return app.showsId("turnos") && !loading(app); }
+// The shift detail drawn from its reply, for that shift code.
+inline bool onShiftDetail(AppSession& app, const std::string& code) {
+    return app.showsId("fichaDetalleTurno") && app.holds("Código del turno: " + code) && !loading(app);
+}
 inline bool onStandIn(AppSession& app, const std::string& title) {
     return app.shows(title) && app.shows("Esta sección estará disponible muy pronto.");
 }
