@@ -1,11 +1,19 @@
 #include "pantallas_app.h"
 
 #include "Controlador/destinosTurnos.h"
+#include "Pantallas/Archivos/documento.h"
+#include "Pantallas/Calificacion/calificacionNegocio.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
+#include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
 #include "cancelacion/cancelacion.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "modificar_horarios/modificar_horarios.h"
+#include "notificaciones.h"
+#include "paz.h"
+#include "pazysalvo.h"
+#include "propiedades.h"
 #include "turnos/turnos.h"
 
 namespace pantallas_app {
@@ -17,7 +25,25 @@ void registrar() {
     // One line a screen, in the order of the app's layout.
     pantalla::registrarEntrada("fichaInicio", fichaInicioLogin::fichaInicio);
     pantalla::registrarEntrada("fichaLogin", fichaInicioLogin::fichaLogin);
+    pantalla::registrarEntrada("RestaurarClave", fichaClave::RestaurarClave);
+    pantalla::registrarEntrada("fichaValidacion", [] {
+        fichaClave::fichaValidacion("valentina.gomez@correo.example", "1020304050", "101");
+    });
+    pantalla::registrarEntrada("fichaIngresoClave", [] { fichaClave::fichaIngresoClave("101", "000000"); });
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
+    pantalla::registrarEntrada("notificaciones", notificaciones::main);
+    pantalla::registrarEntrada("documento", [] {
+        documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
+    });
+    pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
+    pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
+    pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
+    pantalla::registrarEntrada("calificacionNegocio", [] {
+        calificacionNegocio::calificacionTurno(
+            {.NOMBRE = "Restaurante La Candelaria", .CODIGO = "1", .CODIGO_SERVICIO_DISPONIBILIDAD = "9226"});
+    });
+    pantalla::registrarEntrada("detalleCalificacion",
+                               [] { calificacionNegocio::MuestraCalificacion("1", "", menu_trab_prin::main); });
     pantalla::registrarEntrada("turnos", [] { turnos::main(2); });
     pantalla::registrarEntrada("fichaDetalleTurno", [] { fichaDetalleTurno::fichaDeBusqueda("9221", "1", menu_trab_prin::main); });
     pantalla::registrarEntrada("cancelacion", [] { cancelacion::main("9221", menu_trab_prin::main, "C", 1); });
@@ -25,6 +51,9 @@ void registrar() {
     controlBotones::registrarTurnos(turnos::main);
     controlBotones::registrarDetalleTurno(fichaDetalleTurno::fichaDeBusqueda);
     controlBotones::registrarCancelacion(cancelacion::main);
+    controlBotones::registrarPazYSalvo([](const std::string& codigo, const std::string& estado) { pazysalvo::main(codigo, estado); });
+    controlBotones::registrarCalificacionNegocio(calificacionNegocio::calificacionTurno);
+    controlBotones::registrarDocumento([](const std::string& direccion) { documento::pantallaDocumento(direccion); });
 }
 
 }  // namespace pantallas_app

@@ -2,21 +2,15 @@
 // The navigation runners of the shift screens. The list, the detail, the cancellation screen and
 // the screens that follow an answer open one another through these actions, so no screen module
 // includes another: each screen registers its entry here when the app lists its screens
-// (pantallas_app.cpp). A runner whose screen is not registered yet opens a marked stand-in.
+// (pantallas_app.cpp). A runner whose screen is not registered does nothing but log.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "Controlador/controlBotones.h"
+#include "Pantallas/Calificacion/calificacionNegocio.h"  // the record that opens the rating
 
 namespace controlBotones {
-
-// The record that opens the business rating.
-struct datos_negocio {
-    std::string NOMBRE;
-    std::string CODIGO;
-    std::string CODIGO_SERVICIO_DISPONIBILIDAD;
-};
 
 using EntradaTurnos = std::function<void(int tab)>;
 using EntradaDetalleTurno =

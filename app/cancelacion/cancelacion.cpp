@@ -57,15 +57,14 @@ motor::TouchListener marcar(const std::string& codigo) {
     return [codigo](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Moved) {
             estado.scroll.takeFocus(e);
-            return true;
+            return;
         }
-        if (e.phase != motor::Phase::Ended) return true;
+        if (e.phase != motor::Phase::Ended) return;
         if (estado.marcado && mismoCodigo(*estado.marcado, codigo))
             estado.marcado.reset();
         else
             estado.marcado = codigo;
         dibujarMotivos();
-        return true;
     };
 }
 
@@ -183,7 +182,6 @@ void main(const std::string& codigo, accionNavegacion volver, const std::string&
                          [](const motor::TouchEvent& e) {
                              if (e.phase == motor::Phase::Began) motor::native::setKeyboardFocus(nullptr);
                              if (e.phase == motor::Phase::Ended) enviar();
-                             return true;
                          },
                          "Cancelar", 0.85 * S);
 }

@@ -2,11 +2,12 @@
 
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/menu.h"
-#include "motor/core/containment.h"
+#include "menu_trab_prin/controles.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/settings/settings.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
+#include "notificaciones.h"
 #include "pantalla_provisional.h"
 #include "turnos/turnos.h"
 
@@ -28,8 +29,8 @@ void abrirFuera(const std::string& enlace) {
 
 void salirDelInicio(const std::string& marca, const std::function<void()>& abrir) {
     pantalla = marca;
-    destroyInterface();
-    motor::protectedCall("navigation", abrir);
+    cerrarEntrevistaSinVolver();
+    escenaInicio().salirA(abrir);
 }
 
 void volverAlInicio() { main(); }
@@ -58,7 +59,7 @@ bool handleButtonEvent(const motor::TouchEvent& e) {
 }
 
 bool ver_notificaciones(const motor::TouchEvent& e) {
-    if (soltado(e)) provisional("notificaciones", "Notificaciones");
+    if (soltado(e)) salirDelInicio("notificaciones", notificaciones::main);
     return true;
 }
 

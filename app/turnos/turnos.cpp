@@ -62,11 +62,10 @@ Estado estado;
 
 void seleccionar(int pestana);
 
-bool tocarPestana(const motor::TouchEvent& e) {
-    if (e.phase != motor::Phase::Ended) return true;
+void tocarPestana(const motor::TouchEvent& e) {
+    if (e.phase != motor::Phase::Ended) return;
     for (int i = 0; i < 3; ++i)
         if (e.target() == estado.planas[static_cast<std::size_t>(i)]) seleccionar(i);
-    return true;
 }
 
 void dibujarFila(const PeticionServidor::Fila& fila, int numero, const LugarFila& lugar, Object g) {
@@ -114,10 +113,9 @@ void dibujarFila(const PeticionServidor::Fila& fila, int numero, const LugarFila
     const std::string area = fila.texto("CODIGO_AREA");
     const int pestana = estado.pestana;
     auto abrir = [codigo, area, pestana, scroll = estado.scroll](const motor::TouchEvent& e) {
-        if (e.phase == motor::Phase::Moved && scroll.takeFocusIfDragged(e, button::umbralArrastre)) return true;
+        if (e.phase == motor::Phase::Moved && scroll.takeFocusIfDragged(e, button::umbralArrastre)) return;
         if (e.phase == motor::Phase::Ended)
             pantallaTurnos.salirA(controlBotones::abrirDetalleTurno(codigo, area, controlBotones::abrirTurnos(pestana), 1));
-        return true;
     };
     button::botonInvisible(abrir, cx, y, W / 2, fondo.height(), grupo, std::to_string(numero));
 }

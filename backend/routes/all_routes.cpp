@@ -14,6 +14,8 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerHoursRoutes(registry);
     registerSessionRoutes(registry);
     registerOlderStubRoutes(registry);
+    registerRatingRoutes(registry);
+    registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
 }
 

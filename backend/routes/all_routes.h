@@ -20,6 +20,8 @@ void registerNotificationRoutes(routing::RouteRegistry& registry);
 void registerHoursRoutes(routing::RouteRegistry& registry);
 void registerSessionRoutes(routing::RouteRegistry& registry);
 void registerOlderStubRoutes(routing::RouteRegistry& registry);
+void registerRatingRoutes(routing::RouteRegistry& registry);
+void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
 // The position reports received, oldest first (the admin interface shows them).
 nlohmann::json positionReports(store::Database& db);

@@ -156,6 +156,13 @@ CREATE TABLE IF NOT EXISTS idiomas (
   codigo INTEGER PRIMARY KEY,
   descripcion TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS calificaciones_negocio (
+  codigo INTEGER PRIMARY KEY AUTOINCREMENT,
+  codigo_servicio TEXT NOT NULL,   -- as received, so a test sees exactly what the app sent
+  calificacion1 TEXT, calificacion2 TEXT,
+  recomendacion1 TEXT, recomendacion2 TEXT, recomendacion3 TEXT,
+  comentarios1 TEXT, comentarios2 TEXT
+);
 )SQL";
 
 }  // namespace

@@ -1,148 +1,254 @@
-// The toolkit's cards and rows as the lists draw them from the server's records.
-#include "Vista/Componentes/componente.h"
-
+// The composite components as the worker uses them: the drop-downs opened, closed and chosen
+// from with taps and drags through the touch driver, their form variables read back by name, and
+// the drawn dialog's veil and button.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Vista/Componentes/componente.h"
 #include "Vista/valoresFormulario.h"
 #include "fontsize.h"
-#include "motor/codec/json.h"
+#include "limites.h"
+#include "motor/native/text_input.h"
 #include "motor/scene/display.h"
-#include "tests/app/menu_trab_prin_support.h"
+#include "motor/stage/screen.h"
+#include "motor/time/clock.h"
+#include "motor/touch/touch.h"
+#include "motor/widgets/scroll_view.h"
+#include "motor/widgets/table_view.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/escena.h"
 
 namespace {
 
-using motor::Json;
 using motor::Object;
-using obrix_test::buscar;
+using motor::Phase;
+using obrix_test::porId;
+using obrix_test::textos;
 
-Object texto(Object root, const std::string& t) {
-    return buscar(root, [&](const Object& o) { return o.kind() == motor::Kind::Text && o.text() == t; });
-}
+const componente::Opciones kOpciones = {{"Cédula de ciudadanía", 1}, {"Cédula de extranjería", 2}, {"Pasaporte", "PA"}};
 
-// The first rounded rectangle drawn: the card itself.
-Object tarjeta(Object root) { return root.child(0); }
+std::optional<motor::Value> variable(const std::string& nombre) { return valoresFormulario::get(nombre); }
 
-class Tarjetas : public obrix_test::EngineTest {
+class Componentes : public obrix_test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         fijarFontsize();
-        g = motor::display::newGroup();
+        valoresFormulario::clearAll();
+        pantalla = motor::display::newGroup();
+        vista = motor::widgets::ScrollView::create({.left = 0, .top = 100, .width = 768, .height = 800, .id = "form"});
+        pantalla.insert(vista.object());
     }
-    Object g;
+
+    // The box's centre on the stage, and row n's (from 1) while the list is open.
+    static motor::Point centro(Object o) {
+        const auto b = o.contentBounds();
+        return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+    }
+    static void tocar(Object o) {
+        const auto p = centro(o);
+        motor::touch::tap(p.x, p.y);
+    }
+    static Object caja(Object combo, const std::string& var) { return porId(combo, "combo_" + var); }
+    static Object fila(Object combo, const std::string& var, int n) {
+        return porId(combo, "combo_" + var + "_" + std::to_string(n));
+    }
+    static int filas(Object combo, const std::string& var) {
+        int n = 0;
+        while (fila(combo, var, n + 1).alive()) ++n;
+        return n;
+    }
+
+    Object pantalla;
+    motor::widgets::ScrollView vista;
 };
 
-const motor::Color kTeal = motor::Color::rgb255(43, 165, 151);
-const motor::Color kGris = motor::Color::rgb255(204, 204, 204);
+TEST_F(Componentes, OpeningAndClosingWithoutAChoiceLeavesTheVariableAlone) {
+    Object combo = componente::crearcombo(kOpciones, 384, 200, "Tipo de documento", {}, std::nullopt, vista.object(),
+                                          "tipo_doc");
+    ASSERT_TRUE(combo.alive());
+    EXPECT_EQ(combo.parent(), vista.content()) << "given the view's object, it goes into its content";
+    Object box = caja(combo, "tipo_doc");
+    EXPECT_EQ(box.prop("estado").asString(), "open");
+    EXPECT_EQ(filas(combo, "tipo_doc"), 0) << "closed when built";
+    for (int vez = 0; vez < 2; ++vez) {
+        tocar(box);
+        EXPECT_EQ(filas(combo, "tipo_doc"), 3);
+        EXPECT_EQ(box.prop("estado").asString(), "close");
+        // The box's upper part stays uncovered by the first row.
+        const auto b = box.contentBounds();
+        motor::touch::tap((b.xMin + b.xMax) / 2, b.yMin + 3);
+        EXPECT_EQ(filas(combo, "tipo_doc"), 0);
+        EXPECT_EQ(box.prop("estado").asString(), "open");
+    }
+    EXPECT_FALSE(variable("tipo_doc").has_value());
+    EXPECT_EQ(textos(combo, "Tipo de documento").size(), 1u);
+}
 
-// The profile cards mark a validated entry by its own TIPO (experience 1, studies 2; a number or
-// its text) and move the mark down with the third line when a description box follows.
-TEST_F(Tarjetas, ProfileCardsMarkTheirOwnValidatedType) {
-    struct Case {
-        const char* what;
-        bool estudio;
-        Json tipo;
-        std::string descripcion;
-        bool validado;
-        bool caja;
+TEST_F(Componentes, ChoosingARowShowsItsNameWritesItsIdAndClosesTheList) {
+    struct Caso {
+        int fila;
+        motor::Value id;
     };
-    const Case cases[] = {
-        {"experience TIPO 1 with description", false, 1, "Atención de mesas", true, true},
-        {"experience TIPO 2", false, 2, "", false, false},
-        {"study TIPO 2 with description", true, 2, "Técnico en cocina", true, true},
-        {"study TIPO \"2\" as text", true, "2", " ", true, false},
-        {"study TIPO 1 with description", true, 1, "Curso", false, true},
-        {"study without TIPO", true, nullptr, "", false, false},
-    };
-    for (const Case& c : cases) {
-        g.remove();
-        g = motor::display::newGroup();
-        Json cols = c.estudio ? Json{{"NIVEL_ACADEMICO", {"Técnico"}}, {"INSTITUCION", {"SENA"}}, {"CIUDAD", {"Bogotá"}},
-                                     {"FECHA", {"2019"}}, {"TIPO", {c.tipo}}, {"DESCRIPCION_ESTUDIO", {c.descripcion}}}
-                              : Json{{"CARGO", {"Mesera"}}, {"EMPRESA", {"La Candelaria"}},
-                                     {"CIUDAD_EXPERIENCIA", {"Bogotá"}}, {"FECHA", {"2020"}}, {"TIPO", {c.tipo}},
-                                     {"DESCRIPCION_EXPERIENCIA", {c.descripcion}}};
-        const double w = 9.5 * fontsize;
-        const double siguiente = c.estudio ? componente::fichaEstudio(cols, 384, 300, w, g, 0)
-                                           : componente::fichaExperiencia(cols, 384, 300, w, g, 0);
-        Object palabra = texto(g, "Validado");
-        EXPECT_EQ(!palabra.isNull(), c.validado) << c.what;
-        EXPECT_EQ(tarjeta(g).strokeColor(), c.validado ? kTeal : kGris) << c.what;
-        Object tercera = texto(g, "Bogotá");
-        ASSERT_FALSE(tercera.isNull()) << c.what;
-        if (c.validado) {
-            EXPECT_NEAR(palabra.y(), tercera.y(), 1e-6) << c.what;
-        }
-        Object desc = c.descripcion.empty() ? Object{} : texto(g, c.descripcion);
-        EXPECT_EQ(!desc.isNull() && c.caja, c.caja) << c.what;
-        if (c.caja) {
-            EXPECT_GT(desc.y(), tercera.y()) << c.what << ": the description box lies below the third line";
-            EXPECT_GT(siguiente, desc.y()) << c.what;
-        } else {
-            EXPECT_LT(siguiente, 300 + 0.01 * w) << c.what;
-        }
+    for (const Caso& c : {Caso{1, 1}, Caso{2, 2}, Caso{3, "PA"}}) {
+        valoresFormulario::clearAll();
+        Object combo =
+            componente::crearcombo(kOpciones, 384, 200, "Tipo de documento", {}, std::nullopt, vista.object(), "doc");
+        tocar(caja(combo, "doc"));
+        tocar(fila(combo, "doc", c.fila));
+        EXPECT_EQ(variable("doc"), c.id) << c.fila;
+        EXPECT_EQ(filas(combo, "doc"), 0);
+        const std::string& nombre = kOpciones[c.fila - 1].nombre;
+        ASSERT_EQ(textos(combo, nombre).size(), 1u) << "the box shows the choice";
+        EXPECT_TRUE(textos(combo, "Tipo de documento").empty());
+        // Its left edge stays where the label's was.
+        EXPECT_NEAR(textos(combo, nombre)[0].contentBounds().xMin, limites::left() + 0.9 * fontsize, 1);
+        // Opened again it lists every option, the chosen one too.
+        tocar(caja(combo, "doc"));
+        EXPECT_EQ(filas(combo, "doc"), 3);
+        for (const auto& o : kOpciones) EXPECT_EQ(textos(combo, o.nombre).size(), o.nombre == nombre ? 2u : 1u);
+        combo.remove();
     }
 }
 
-TEST_F(Tarjetas, LanguageCardReadsValidadoAsANumber) {
-    const std::pair<Json, bool> cases[] = {{1, true}, {"1", true}, {0, false}, {"sí", false}, {nullptr, false}};
-    for (const auto& [validado, esperado] : cases) {
-        g.remove();
-        g = motor::display::newGroup();
-        Json cols{{"I_CODIGO_IDIOMA", {2}}, {"C_IDIOMA", {"Inglés"}}, {"I_NIVEL", {"Intermedio"}}, {"VALIDADO", {validado}}};
-        const double abajo = componente::fichaIdioma(cols, 384, 300, 9.5 * fontsize, g, 0);
-        EXPECT_EQ(!texto(g, "Validado").isNull(), esperado) << validado.dump();
-        EXPECT_NEAR(abajo, 300 + 0.1 * 9.5 * fontsize, 1e-6);
-        EXPECT_FALSE(texto(g, "Inglés").isNull());
+TEST_F(Componentes, RowsStackUnderTheBoxAndOverlapSlightly) {
+    Object combo = componente::crearcombo(kOpciones, 384, 200, "Tipo", {}, 500.0, vista.object(), "v");
+    Object box = caja(combo, "v");
+    tocar(box);
+    const double alto = 1.1 * fontsize;
+    for (int n = 1; n <= 3; ++n) {
+        const Object marco = fila(combo, "v", n);
+        EXPECT_NEAR(marco.y(), 200 + 0.25 * alto + (n - 1) * 0.96 * alto, 1e-6) << n;
+        EXPECT_NEAR(marco.x(), 384, 1e-6);
+    }
+    // The list lies above the box in the drop-down's own group.
+    ASSERT_EQ(fila(combo, "v", 1).parent().parent(), combo);
+}
+
+TEST_F(Componentes, TwoDropDownsKeepTheirOwnListsAndVariables) {
+    Object a = componente::crearcombo(kOpciones, 384, 150, "Uno", {}, std::nullopt, vista.object(), "uno");
+    Object b = componente::crearcombo({{"Soltero", 10}, {"Casado", 20}}, 384, 450, "Dos", {}, std::nullopt,
+                                      vista.object(), "dos");
+    tocar(caja(b, "dos"));
+    EXPECT_EQ(filas(b, "dos"), 2);
+    EXPECT_EQ(filas(a, "uno"), 0);
+    tocar(fila(b, "dos", 2));
+    tocar(caja(a, "uno"));
+    EXPECT_EQ(filas(a, "uno"), 3);
+    EXPECT_EQ(filas(b, "dos"), 0);
+    tocar(fila(a, "uno", 3));
+    EXPECT_EQ(variable("uno"), motor::Value("PA"));
+    EXPECT_EQ(variable("dos"), motor::Value(20));
+    EXPECT_EQ(textos(b, "Casado").size(), 1u);
+}
+
+TEST_F(Componentes, AVerticalDragOnTheBoxOrARowScrollsTheFormAndChoosesNothing) {
+    // Something far below, so the form can scroll.
+    vista.insert(motor::display::newRect(vista.content(), 384, 2000, 10, 10));
+    Object combo = componente::crearcombo(kOpciones, 384, 200, "Tipo", {}, std::nullopt, vista.object(), "arr");
+    tocar(caja(combo, "arr"));
+    const auto p = centro(fila(combo, "arr", 2));
+    motor::touch::drag(p.x, p.y, p.x, p.y - 150);
+    EXPECT_LT(vista.contentPosition(), -100) << "the form moved with the finger";
+    EXPECT_FALSE(variable("arr").has_value());
+    EXPECT_EQ(filas(combo, "arr"), 3) << "still open, nothing chosen";
+    const auto q = centro(caja(combo, "arr"));
+    const double antes = vista.contentPosition();
+    motor::touch::drag(q.x, q.y - 20, q.x, q.y + 100);
+    EXPECT_GT(vista.contentPosition(), antes);
+    EXPECT_EQ(filas(combo, "arr"), 3) << "a drag on the box does not close it";
+}
+
+TEST_F(Componentes, ABoxTouchTakesTheKeyboardFocusAndAnEmptyListOpensNoRows) {
+    Object combo = componente::crearcombo({}, 384, 200, "Nada", {}, std::nullopt, vista.object(), "nada");
+    motor::native::TextField campo = motor::native::newTextField(pantalla, 384, 700, 300, 40);
+    motor::native::setKeyboardFocus(campo);
+    ASSERT_TRUE(campo.hasFocus());
+    tocar(caja(combo, "nada"));
+    EXPECT_FALSE(campo.hasFocus());
+    EXPECT_EQ(filas(combo, "nada"), 0);
+    EXPECT_EQ(caja(combo, "nada").prop("estado").asString(), "close");
+    campo.remove();
+}
+
+TEST_F(Componentes, TheDialogBlocksEveryTouchButItsButtonWhichActsOnlyThroughTheCaller) {
+    int debajo = 0;
+    Object boton = motor::display::newRect(pantalla, 384, 150, 700, 200);
+    boton.addTouchListener([&](const motor::TouchEvent& e) {
+        if (e.phase == Phase::Ended) ++debajo;
+        return true;
+    });
+    std::vector<Phase> fases;
+    Object dialogo = componente::Notificacion(
+        "Código enviado", "Revisa tu correo electrónico.", "Aceptar", {},
+        [&](const motor::TouchEvent& e) {
+            fases.push_back(e.phase);
+            return true;
+        },
+        {}, 1, pantalla);
+    ASSERT_EQ(pantalla.child(pantalla.numChildren() - 1), dialogo) << "over everything the screen drew";
+    motor::touch::tap(384, 150);
+    motor::touch::tap(100, 950);
+    EXPECT_EQ(debajo, 0);
+    EXPECT_TRUE(fases.empty());
+    const auto etiquetas = textos(dialogo, "Aceptar");
+    ASSERT_EQ(etiquetas.size(), 1u);
+    tocar(etiquetas[0]);
+    EXPECT_EQ(fases, (std::vector<Phase>{Phase::Began, Phase::Ended}));
+    EXPECT_TRUE(dialogo.alive()) << "the dialog never removes itself";
+    dialogo.remove();
+    motor::touch::tap(384, 150);
+    EXPECT_EQ(debajo, 1);
+}
+
+TEST_F(Componentes, TheDialogGrowsWithItsTextAndKeepsItsPartsInOrder) {
+    const std::string largo =
+        "Revisa tu correo electrónico, te enviamos un mensaje con el código que te permitirá recuperar tu "
+        "contraseña. Revisa también tu SPAM.";
+    for (const std::string& cuerpo : {std::string("Corto."), largo}) {
+        Object d = componente::Notificacion("Recuperaste tu contraseña", cuerpo, "Aceptar", {}, {}, {}, 1, pantalla);
+        const Object titulo = textos(d, "Recuperaste tu contraseña").at(0);
+        const Object texto = textos(d, cuerpo).at(0);
+        const Object etiqueta = textos(d, "Aceptar").at(0);
+        Object caja;
+        for (int i = 0; i < d.numChildren(); ++i)
+            if (d.child(i).kind() == motor::Kind::RoundedRect) caja = d.child(i);
+        ASSERT_TRUE(caja.alive());
+        EXPECT_NEAR(caja.height(), texto.height() + 2.3 * fontsize, 1e-6);
+        EXPECT_NEAR(caja.width(), 0.7 * motor::screen::visibleWidth(), 1e-6);
+        const double arriba = caja.y() - caja.height() / 2;
+        EXPECT_NEAR(titulo.y() - titulo.height() / 2, arriba + 0.6 * fontsize, 1e-6);
+        EXPECT_NEAR(texto.y() - texto.height() / 2, titulo.y() + titulo.height() / 2 + 0.1 * fontsize, 1e-6);
+        EXPECT_NEAR(etiqueta.y(), texto.y() + texto.height() / 2 + 0.7 * fontsize, 1e-6);
+        d.remove();
     }
 }
 
-TEST_F(Tarjetas, ARowPastTheColumnsDrawsEmptyTexts) {
-    Json cols{{"CARGO", {"Mesera"}}, {"EMPRESA", Json::array()}};
-    componente::fichaExperiencia(cols, 384, 300, 9.5 * fontsize, g, 3);
-    EXPECT_TRUE(texto(g, "Mesera").isNull());
-    EXPECT_TRUE(motor::containedErrors().empty());
-}
-
-TEST_F(Tarjetas, HistoryCardWritesMoneyWithCommas) {
-    const Json r{{"NOMBRE_NEGOCIO", "Hotel Andino"}, {"NOMBRE_AREA", "Mesero"}, {"VALOR_TOTAL", 112000},
-                 {"VALOR_HORA", "14000"}, {"NUMERO_HORAS", 8}, {"FECHA", "2026-03-01"}, {"CODIGO_SERVICIO", 9005}};
-    int toques = 0;
-    componente::fichaHistorial(r, 384, 400, 9.5 * fontsize, g,
-                               [&](const motor::TouchEvent& e) {
-                                   if (e.phase == motor::Phase::Ended) ++toques;
-                                   return true;
-                               },
-                               "9005");
-    for (const char* t : {"$112,000", "$14,000", "8($112,000)", "2026-03-01", "Código del turno: 9005", "Total",
-                          "Número de horas", "Hotel Andino", "Mesero"})
-        EXPECT_FALSE(texto(g, t).isNull()) << t;
-    obrix_test::tocar(texto(g, "Ver detalles"));
-    EXPECT_EQ(toques, 1);
-}
-
-TEST_F(Tarjetas, RatingRowWritesTheTappedStar) {
-    valoresFormulario::remove("calif1");
-    componente::seccion_calificacion("Puntualidad", 384, 400, 9 * fontsize, g, "estrellas1", "calif1");
-    EXPECT_FALSE(texto(g, "Puntualidad").isNull());
-    Object cuarta = obrix_test::conId(g, "4");
-    ASSERT_FALSE(cuarta.isNull());
-    obrix_test::tocar(cuarta);
-    EXPECT_EQ(valoresFormulario::texto("calif1"), "4");
-
-    Object soloLectura = motor::display::newGroup();
-    componente::seccion_calificacion("Trato", 384, 600, 9 * fontsize, soloLectura, "e2", "calif2", 3);
-    EXPECT_TRUE(obrix_test::conId(soloLectura, "4").isNull()) << "a given rating is not selectable";
-}
-
-TEST_F(Tarjetas, StepDotsColourOnlyTheCurrentOne) {
-    componente::stepCircle(g, 0, 0.2 * fontsize, 900, 2, 3, "E9AE34", "E6E6E6");
-    ASSERT_EQ(g.numChildren(), 3);
-    const motor::Color amarillo = g.child(1).fill();
-    EXPECT_NE(g.child(0).fill(), amarillo);
-    EXPECT_EQ(g.child(0).fill(), g.child(2).fill());
-    EXPECT_NEAR(g.child(1).x() - g.child(0).x(), 0.5 * fontsize, 1e-9);
-    EXPECT_NEAR(g.child(0).x(), 384 - 0.8 * fontsize, 1e-9);
+TEST_F(Componentes, TheListViewDropDownWritesTheTappedRowAndClosesAMomentLater) {
+    Object nombrado = motor::display::newRect(pantalla, 384, 600, 100, 40);
+    Object box = componente::comboBox(pantalla, 384, 300, 60, 500, 1, kOpciones, "grisClaro", "lista", nombrado);
+    ASSERT_EQ(textos(box, "Cédula de ciudadanía").size(), 1u) << "the first option shows on the box";
+    tocar(porId(box, "comboBox_caja_1"));
+    auto tabla = motor::widgets::TableView::find("comboBox_lista_1");
+    ASSERT_TRUE(tabla.alive());
+    EXPECT_EQ(tabla.rowCount(), 3);
+    EXPECT_NEAR(nombrado.y(), 600 + 5 * fontsize, 1e-6);
+    // A second release draws it anew, the named object staying where it went.
+    tocar(porId(box, "comboBox_caja_1"));
+    tabla = motor::widgets::TableView::find("comboBox_lista_1");
+    ASSERT_TRUE(tabla.alive());
+    EXPECT_NEAR(nombrado.y(), 600 + 5 * fontsize, 1e-6);
+    tocar(tabla.row(2).group);
+    EXPECT_EQ(variable("lista"), motor::Value("PA"));
+    EXPECT_EQ(textos(porId(box, "comboBox_1"), "Pasaporte").size(), 2u) << "on the box and in its row";
+    EXPECT_TRUE(tabla.alive()) << "the list stays for a moment";
+    motor::clock::advance(120);
+    EXPECT_FALSE(tabla.alive());
+    EXPECT_NEAR(nombrado.y(), 600, 1e-6);
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ struct Launch {
     int probePort = 0;
     bool keyring = false;  // keep secrets in the private test keyring (when one runs)
     std::string profile = "phone";
-    std::vector<std::string> settings = {};  // more "name=value" settings for this run
+    std::vector<std::string> sets = {};  // further settings, "name=value" each
+    std::vector<std::string> extraArgs = {};  // further options of the app binary
 };
 
 // One run of the app binary.
@@ -139,14 +140,16 @@ public:
         if (!launch_.keyring) env.remove(QStringLiteral("OBRIX_TEST_KEYRING"));
         process_.setProcessEnvironment(env);
         process_.setProgram(appBinary());
-        QStringList arguments = {QStringLiteral("--automation"), QStringLiteral("--clock"), QStringLiteral("manual"),
+        process_.setArguments({QStringLiteral("--automation"), QStringLiteral("--clock"), QStringLiteral("manual"),
                                QStringLiteral("--start"), QStringLiteral("2026-03-10T09:30"),
                                QStringLiteral("--profile"), QString::fromStdString(launch_.profile),
                                QStringLiteral("--data"), QString::fromStdString(launch_.dataDir),
                                QStringLiteral("--set"), QString::fromStdString("server.base=" + launch_.baseUrl),
                                QStringLiteral("--set"), QStringLiteral("probe.host=127.0.0.1"),
-                               QStringLiteral("--set"), QStringLiteral("probe.port=%1").arg(launch_.probePort)};
-        for (const auto& setting : launch_.settings) arguments << QStringLiteral("--set") << QString::fromStdString(setting);
+                               QStringLiteral("--set"), QStringLiteral("probe.port=%1").arg(launch_.probePort)});
+        QStringList arguments = process_.arguments();
+        for (const auto& set : launch_.sets) arguments << QStringLiteral("--set") << QString::fromStdString(set);
+        for (const auto& extra : launch_.extraArgs) arguments << QString::fromStdString(extra);
         process_.setArguments(arguments);
         // Logs and Qt's messages, kept for a look when a case fails.
         process_.setStandardErrorFile(QString::fromStdString(launch_.dataDir + "-stderr.log"), QIODevice::Append);
@@ -300,7 +303,7 @@ inline bool onHome(AppSession& app) { return app.shows("Horarios disponibles"); 
 // A request the screen waits for is under way.
 inline bool loading(AppSession& app) { return app.showsId("PantallaCarga"); }
 // The shift list, its reply drawn.
-inline bool onShiftList(AppSession& app) { return app.showsId("turnos") && !loading(app); }
+inline bool onShiftList(AppSession& app) { return app.showsId("turnos_lista") && !loading(app); }
 // The shift detail drawn from its reply, for that shift code.
 inline bool onShiftDetail(AppSession& app, const std::string& code) {
     return app.showsId("fichaDetalleTurno") && app.holds("Código del turno: " + code) && !loading(app);

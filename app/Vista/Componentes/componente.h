@@ -1,6 +1,8 @@
 #pragma once
-// The toolkit's composite components: record cards, rating rows, step dots and the rest, one
-// member per file, all in namespace componente.
+// The toolkit's composite components, reached as `componente`: one header per member.
+#include "Vista/Componentes/Notificacion.h"
+#include "Vista/Componentes/comboBox.h"
+#include "Vista/Componentes/crearcombo.h"
 #include "Vista/Componentes/fichaEstudio.h"
 #include "Vista/Componentes/fichaExperiencia.h"
 #include "Vista/Componentes/fichaHistorial.h"

@@ -32,7 +32,7 @@ void responderRespuesta(const Respuesta& r) {
     if (tipo && *tipo == 1 && mensaje) {
         motor::native::showAlert("", *mensaje, {"OK"});
         pantallaDetalle().salirA(controlBotones::abrirCalificacionNegocio(
-            {.NOMBRE = PeticionServidor::texto(r.datos, "NOMBRE_NEGOCIO"),
+            datos_negocio{.NOMBRE = PeticionServidor::texto(r.datos, "NOMBRE_NEGOCIO"),
              .CODIGO = PeticionServidor::texto(r.datos, "CODIGO_NEGOCIO"),
              .CODIGO_SERVICIO_DISPONIBILIDAD = PeticionServidor::texto(r.datos, "CODIGO_SERVICIO_DISP")}));
         return;
@@ -80,8 +80,8 @@ void postularse() {
                              }));
 }
 
-bool BotonesTurno(const motor::TouchEvent& e) {
-    if (e.phase != motor::Phase::Ended) return true;
+void BotonesTurno(const motor::TouchEvent& e) {
+    if (e.phase != motor::Phase::Ended) return;
     const std::string id = e.target().id();
     const std::string codigo = codigoTurno();
     if (id == "solicitar") {
@@ -103,7 +103,6 @@ bool BotonesTurno(const motor::TouchEvent& e) {
     } else if (id == "Postularse") {
         postularse();
     }
-    return true;
 }
 
 void reportarIncidente(const std::string& codigoRol) {
@@ -160,12 +159,11 @@ int BotonTurno(int boton, Object g, const Marco& m) {
 void BotonSos(Object g, const Marco& m) {
     const std::string codigoRol = actual().codigoRol;
     auto tocar = [codigoRol](const motor::TouchEvent& e) {
-        if (e.phase != motor::Phase::Ended) return true;
+        if (e.phase != motor::Phase::Ended) return;
         motor::native::showAlert("", "¿Estas seguro de reportar un incidente de trabajo?", {"SI", "NO"},
                                  [codigoRol](int indice) {
                                      if (indice == 1) reportarIncidente(codigoRol);
                                  });
-        return true;
     };
     button::BtnGenerico(limites::right() - fontsize, m.yBarra, 0.7, g, "btn_sos", "btn_sos", tocar);
 }

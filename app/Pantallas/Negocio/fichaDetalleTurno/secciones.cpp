@@ -36,7 +36,6 @@ template <class F>
 motor::TouchListener alSoltar(F abrir) {
     return [abrir = std::move(abrir)](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Ended) abrir();
-        return true;
     };
 }
 
@@ -169,7 +168,6 @@ Marco dibujarMarco(Object g) {
     auto atras = [volver](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Moved && actual().scroll.alive()) actual().scroll.takeFocus(e);
         if (e.phase == motor::Phase::Ended) pantallaDetalle().salirA(volver ? volver : accionNavegacion(menu_trab_prin::main));
-        return true;
     };
     button::botonInvisible(atras, flecha.x(), flecha.y(), 5 * fontsize, 2.3 * fontsize, g, "volver_detalle");
     return {barra.y(), barra.height()};
@@ -188,9 +186,9 @@ double filaDetalle(Object g, double y, const std::string& icono, const std::stri
         auto toque = [abrir = std::move(abrir), scroll](const motor::TouchEvent& e) {
             if (e.phase == motor::Phase::Moved && scroll.alive()) {
                 scroll.takeFocus(e);
-                return true;
+                return;
             }
-            return abrir(e);
+            abrir(e);
         };
         button::botonInvisible(toque, cx, y, caja.width() / 2, caja.height(), g, id);
     }

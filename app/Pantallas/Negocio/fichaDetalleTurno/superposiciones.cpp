@@ -119,7 +119,6 @@ void VisualizarDocumentos(const motor::Json& documentos) {
     for (const Documento& d : fichaDetalleTurno::documentos(documentos)) {
         auto abrir = [ruta = d.ruta](const motor::TouchEvent& e) {
             if (e.phase == motor::Phase::Ended) VerDocumento(propiedades::host() + "/" + ruta);
-            return true;
         };
         detalle::filaDetalle(c, y, "icono_archivo", d.nombre, 0.6 * S(), abrir, "documento_" + std::to_string(++n), v);
         y += 1.1 * fontsize;
