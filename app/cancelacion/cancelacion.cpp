@@ -154,7 +154,7 @@ void main(const std::string& codigo, accionNavegacion volver, const std::string&
     Object flecha = icono::icono_regresar(f, yb, 0, g);
     button::botonInvisible(pantallaCancelacion.ir(volver), flecha.x(), flecha.y(), 5 * f, 2.3 * f, g, "volver");
 
-    estado.scroll = M::scrollView(yb + 0.55 * hb, 0, motor::screen::visibleWidth(), H - (yb + 3 * hb), "cancelacion_scroll");
+    estado.scroll = M::scrollView(yb + 0.55 * hb, 0, 768, H - (yb + 3 * hb), "cancelacion_scroll");
     g.insert(estado.scroll.object());
     Object contenido = motor::display::newGroup();
     estado.scroll.insert(contenido);

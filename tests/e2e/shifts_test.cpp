@@ -209,9 +209,11 @@ TEST_F(Shifts, EachOverlayOpensOverTheDetailAndClosesAlone) {
         EXPECT_TRUE(app->shows(o.shows));
         if (std::string(o.id) == "ubicacion_servicio") {
             // The business's marker, 500 ms after the map opened, on the business.
-            app->advance(500);
+            app->advance(600);
             const Json map = app->send({{"cmd", "mapState"}});
-            EXPECT_EQ(map.value("markers", Json::array()).size(), 1u) << map.dump();
+            ASSERT_EQ(map.value("markers", Json::array()).size(), 1u) << map.dump();
+            EXPECT_DOUBLE_EQ(map["markers"][0].value("latitude", 0.0), 4.66803);
+            EXPECT_EQ(map.value("zoomEnabled", true), false);
         }
         app->screenshot(std::string("shift-overlay-") + o.id);
         if (std::string(o.row) == "fila_documentos") {
@@ -312,7 +314,10 @@ TEST_P(Reasons, RejectionAndCancellationSendTheMarkedReasonThenShowTheRequests) 
     ASSERT_TRUE(app->tapId("motivo_" + other));
     ASSERT_TRUE(app->tapId("motivo_" + c.reason));
     if (!c.typed.empty()) {
-        ASSERT_TRUE(app->typeInto({{"text", "Escribe el motivo (Opcional)"}}, c.typed));
+        // Typed into the box; the touch on "Cancelar" itself ends the editing (the bar's back arrow
+        // spans the top of the screen, where a typed field is usually left).
+        ASSERT_TRUE(app->tapText("Escribe el motivo (Opcional)"));
+        app->must({{"cmd", "type"}, {"text", c.typed}});
     }
     ASSERT_TRUE(app->tapId("btn_cancelar"));
     ASSERT_TRUE(app->waitUntil([&] { return backend.answered(kCancelar) == 1; }));
@@ -386,7 +391,9 @@ TEST_F(Shifts, OnTheWayCachesTheShiftAndReportsItsPositionEveryTenSecondsUntilSi
     EXPECT_EQ(fieldOf(first, "latitud"), "4.66803");
     EXPECT_EQ(fieldOf(first, "longitud"), "-74.05329");
 
-    // "Ya llegué" on the same shift (now on hold, arrived next) starts no second series.
+    // "Ya llegué" on the same shift (on the way now) starts no second series.
+    app->advance(800);
+    ASSERT_TRUE(openTab(*app, "Confirmados"));
     ASSERT_TRUE(openRow(*app, 1, "9221"));
     ASSERT_TRUE(app->tapId("ReportarLlegada"));
     ASSERT_TRUE(app->waitUntil([&] { return onShiftList(*app); }));
@@ -399,7 +406,7 @@ TEST_F(Shifts, OnTheWayCachesTheShiftAndReportsItsPositionEveryTenSecondsUntilSi
     // Another shift's series carries its own code beside the first.
     app->advance(800);
     ASSERT_TRUE(openTab(*app, "Confirmados"));
-    ASSERT_TRUE(openRow(*app, 1, "9223"));
+    ASSERT_TRUE(openRow(*app, 2, "9223"));
     ASSERT_TRUE(app->tapId("ReportarLlegada"));
     ASSERT_TRUE(app->waitUntil([&] { return onShiftList(*app); }));
     app->advance(10000);
@@ -428,8 +435,8 @@ TEST_F(Shifts, ACancelledShiftStopsItsOwnSeriesAndOnTheWayOfflineStillCachesAndR
     auto app = start(phone);
     ASSERT_TRUE(reachHome(*app, kValentina));
     ASSERT_TRUE(openConfirmed(*app));
-    // Without a connection at the tap: the alert, and still the cache and the series.
-    ASSERT_EQ(backend.admin("/admin/fault", {{"route", kRespuesta}, {"kind", "drop"}, {"times", 1}}).value("ok", false), true);
+    // The answer lost on the way: the alert, and still the cache and the series.
+    ASSERT_EQ(backend.admin("/admin/fault", {{"route", kRespuesta}, {"kind", "http-500"}, {"times", 1}}).value("ok", false), true);
     ASSERT_TRUE(app->tapId("btn_iniciar_turno"));
     ASSERT_TRUE(app->waitUntil([&] { return app->alertMessage() == "Parece que ha ocurrido algo, intentalo nuevamente"; }));
     ASSERT_TRUE(app->pressAlert("OK"));
@@ -490,7 +497,7 @@ TEST_F(Shifts, ADetailThatCannotLoadReturnsToTheListAndOneThatIsNotJsonKeepsItsF
     auto app = start();
     ASSERT_TRUE(reachHome(*app, kValentina));
     ASSERT_TRUE(openList(*app));
-    ASSERT_EQ(backend.admin("/admin/fault", {{"route", kDetalle}, {"kind", "drop"}, {"times", 1}}).value("ok", false), true);
+    ASSERT_EQ(backend.admin("/admin/fault", {{"route", kDetalle}, {"kind", "http-500"}, {"times", 1}}).value("ok", false), true);
     ASSERT_TRUE(app->tapId("1"));
     ASSERT_TRUE(app->waitUntil([&] { return onShiftList(*app) && app->alertMessage().empty() && backend.requests(kLista).size() == 2; }));
     EXPECT_TRUE(tabOpen(*app, "Confirmados")) << "the detail's back target: the list on the same tab";

@@ -70,13 +70,16 @@ void VisualizarUbicacion(const motor::Json& ubicacion) {
     const double lat = PeticionServidor::leerNumero(ubicacion, "LATITUD").value_or(0);
     const double lon = PeticionServidor::leerNumero(ubicacion, "LONGITUD").value_or(0);
     const double alto = limites::bottom() - s.altoBarra;
-    motor::map::MapView mapa =
-        motor::map::newMapView(s.grupo, propiedades::centerX, s.bajoBarra + alto / 2, 1.05 * S(), alto);
+    // The overlay's map lives while this handle holds it; the next opening replaces it. Never
+    // destroyed at exit, when the engine it paints with is gone.
+    static auto* guardado = new motor::map::MapView();
+    motor::map::MapView& mapa = *guardado;
+    mapa = motor::map::newMapView(s.grupo, propiedades::centerX, s.bajoBarra + alto / 2, 1.05 * S(), alto);
     mapa.setMapType("standard");
     mapa.setRegion(lat, lon, 0.03, 0.03);
     mapa.setZoomEnabled(false);
     // The map handle is inert once the overlay is gone, so a late timer does nothing.
-    motor::timer::performWithDelay(500, [mapa, lat, lon](int) mutable {
+    motor::timer::performWithDelay(500, [mapa = mapa, lat, lon](int) mutable {
         mapa.removeAllMarkers();
         mapa.addMarker(lat, lon, "Imagenes/IconoMarcadorRadio.png");
         mapa.setRegion(lat, lon, 0.03, 0.03);
