@@ -69,6 +69,9 @@ TEST_P(WorkerRecord, ARecordThatFailsATestLeadsToTheScreenThatMendsIt) {
     if (c.standIn.empty()) {
         // The detail of the shift in progress itself, the home its back target.
         ASSERT_TRUE(app->waitUntil([&] { return onShiftDetail(*app, "9001"); }));
+        // Opened at once: no alert, and the home's counters were never asked.
+        EXPECT_EQ(app->alertMessage(), "");
+        EXPECT_TRUE(backend.requests(kCounters).empty());
         ASSERT_TRUE(app->tapId("volver_detalle"));
         ASSERT_TRUE(app->waitUntil([&] { return app->shows(c.worker.name); }));
         // Drawn from the local copy: the record, and so the jump, is not asked for again.
@@ -79,11 +82,6 @@ TEST_P(WorkerRecord, ARecordThatFailsATestLeadsToTheScreenThatMendsIt) {
     }
     if (!c.standIn.empty()) {
         EXPECT_FALSE(onHome(*app));
-    }
-    if (c.alert.empty()) {
-        // The shift in progress opens at once: no alert, and the home's counters are never asked.
-        EXPECT_EQ(app->alertMessage(), "");
-        EXPECT_TRUE(backend.requests(kCounters).empty());
     }
     EXPECT_EQ(app->containedErrors(), Json::array());
     EXPECT_EQ(quit(*app), 0);

@@ -76,6 +76,12 @@ protected:
     }
     // A shift's action set (or state) changed on the server.
     void setShift(const Json& change) { ASSERT_EQ(backend.admin("/admin/shift", change).value("ok", false), true) << change.dump(); }
+    // A row below the scroll area's window dragged into it.
+    static bool scrollTo(AppSession& app, const std::string& id) {
+        for (int i = 0; i < 8 && !app.showsId(id); ++i)
+            app.must({{"cmd", "drag"}, {"x0", 384}, {"y0", 600}, {"x1", 384}, {"y1", 350}, {"steps", 10}});
+        return app.showsId(id);
+    }
     // The detail of 9221, the first confirmed shift, from the home.
     bool openConfirmed(AppSession& app) { return openList(app) && openRow(app, 1, "9221"); }
 };
@@ -201,9 +207,7 @@ TEST_F(Shifts, EachOverlayOpensOverTheDetailAndClosesAlone) {
     };
     for (const Overlay& o : overlays) {
         SCOPED_TRACE(o.row);
-        // Rows below the window are scrolled into it first.
-        for (int i = 0; i < 6 && !app->showsId(o.row); ++i)
-            app->must({{"cmd", "drag"}, {"x0", 384}, {"y0", 800}, {"x1", 384}, {"y1", 400}, {"steps", 10}});
+        ASSERT_TRUE(scrollTo(*app, o.row));
         ASSERT_TRUE(app->tapId(o.row));
         ASSERT_TRUE(app->showsId(o.id));
         EXPECT_TRUE(app->shows(o.shows));
@@ -418,11 +422,12 @@ TEST_F(Shifts, OnTheWayCachesTheShiftAndReportsItsPositionEveryTenSecondsUntilSi
 
     // Signing out stops every series.
     ASSERT_TRUE(app->tapId("volver"));
-    ASSERT_TRUE(app->waitUntil([&] { return onHome(*app); }));
+    ASSERT_TRUE(app->waitUntil([&] { return onHome(*app) && app->showsId("btn_puntos") && !loading(*app); }));
     ASSERT_TRUE(app->tapId("btn_puntos"));
-    app->advance(600);
+    app->advance(600);  // the menu's entrance
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("btn_cerrarsesion"); }));
     ASSERT_TRUE(app->tapId("btn_cerrarsesion"));
-    ASSERT_TRUE(app->waitUntil([&] { return onWelcome(*app) || onSignIn(*app); }));
+    ASSERT_TRUE(app->waitUntil([&] { return onWelcome(*app); }));
     app->advance(30000);
     app->wait(300);
     EXPECT_EQ(backend.requests(kCoordenadas).size(), 4u);
@@ -514,6 +519,43 @@ TEST_F(Shifts, ADetailThatCannotLoadReturnsToTheListAndOneThatIsNotJsonKeepsItsF
     EXPECT_EQ(app->containedErrors(), Json::array());
     EXPECT_EQ(quit(*app), 0);
 }
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+class ShiftsOnProfiles : public Shifts, public ::testing::WithParamInterface<const char*> {};
+
+// The list, a detail with every section, an overlay and the reasons on each device profile: for
+// the screenshots, and that every screen is reached and left there as on the phone.
+TEST_P(ShiftsOnProfiles, TheScreensAreReachedAndLeftOnEveryProfile) {
+    Launch l = launch();
+    l.profile = GetParam();
+    auto app = start(l);
+    ASSERT_TRUE(reachHome(*app, kValentina));
+    ASSERT_TRUE(openList(*app));
+    app->screenshot(std::string("profile-") + GetParam() + "-turnos");
+    app->advance(800);
+    ASSERT_TRUE(openTab(*app, "Solicitudes"));
+    ASSERT_TRUE(openRow(*app, 1, "9201"));
+    app->screenshot(std::string("profile-") + GetParam() + "-detalle");
+    ASSERT_TRUE(scrollTo(*app, "fila_ubicacion"));
+    ASSERT_TRUE(app->tapId("fila_ubicacion"));
+    app->advance(600);
+    app->screenshot(std::string("profile-") + GetParam() + "-mapa");
+    ASSERT_TRUE(app->tapId("volver_ubicacion_servicio"));
+    ASSERT_TRUE(app->tapId("btn_rechazar"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->shows("Rechazar turno"); }));
+    app->screenshot(std::string("profile-") + GetParam() + "-rechazo");
+    ASSERT_TRUE(app->tapId("volver"));
+    ASSERT_TRUE(app->waitUntil([&] { return onShiftDetail(*app, "9201"); }));
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ShiftsOnProfiles, ::testing::Values("tablet"));
 
 }  // namespace
 }  // namespace e2e
