@@ -1,10 +1,13 @@
 #include "pantallas_app.h"
 
+#include "Controlador/destinosTurnos.h"
 #include "Pantallas/Archivos/documento.h"
 #include "Pantallas/Calificacion/calificacionNegocio.h"
+#include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
+#include "cancelacion/cancelacion.h"
 #include "explicacion.h"
 #include "menu_trab/menu_trab.h"
 #include "menu_trab_prin/menu_trab_prin.h"
@@ -16,6 +19,7 @@
 #include "paz.h"
 #include "pazysalvo.h"
 #include "propiedades.h"
+#include "turnos/turnos.h"
 
 namespace pantallas_app {
 
@@ -65,6 +69,16 @@ void registrar() {
     });
     pantalla::registrarEntrada("detalleCalificacion",
                                [] { calificacionNegocio::MuestraCalificacion("1", "", menu_trab_prin::main); });
+    pantalla::registrarEntrada("turnos", [] { turnos::main(2); });
+    pantalla::registrarEntrada("fichaDetalleTurno", [] { fichaDetalleTurno::fichaDeBusqueda("9221", "1", menu_trab_prin::main); });
+    pantalla::registrarEntrada("cancelacion", [] { cancelacion::main("9221", menu_trab_prin::main, "C", 1); });
+    // The shift screens open one another through the runners.
+    controlBotones::registrarTurnos(turnos::main);
+    controlBotones::registrarDetalleTurno(fichaDetalleTurno::fichaDeBusqueda);
+    controlBotones::registrarCancelacion(cancelacion::main);
+    controlBotones::registrarPazYSalvo([](const std::string& codigo, const std::string& estado) { pazysalvo::main(codigo, estado); });
+    controlBotones::registrarCalificacionNegocio(calificacionNegocio::calificacionTurno);
+    controlBotones::registrarDocumento([](const std::string& direccion) { documento::pantallaDocumento(direccion); });
 }
 
 }  // namespace pantallas_app

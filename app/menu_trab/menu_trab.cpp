@@ -13,6 +13,7 @@
 #include "motor/widgets/scroll_view.h"
 #include "motor/widgets/shape_button.h"
 #include "pantalla_provisional.h"
+#include "turnos/turnos.h"
 #include "propiedades.h"
 #include "Vista/button.h"
 
@@ -103,7 +104,7 @@ void ejecutarEntrada(const std::string& id) {
     if (id == "btn_perfil") {
         salirA("fichaPerfil", [] { pantalla_provisional::main("Perfil", volverAlInicio); });
     } else if (id == "btn_notificaciones") {
-        conConexion([] { salirA("turnos", [] { pantalla_provisional::main("Turnos", volverAlInicio); }); });
+        conConexion([] { salirA("turnos", [] { turnos::main(2); }); });
     } else if (id == "btn_billetera") {
         salirA("fichaHistorial", [] { pantalla_provisional::main("Historial de turnos", volverAlInicio); });
     } else if (id == "btn_ofertas") {

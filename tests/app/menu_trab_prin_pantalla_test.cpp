@@ -17,6 +17,8 @@
 #include "Vista/pantalla.h"
 #include "tests/app/menu_trab_prin_support.h"
 #include "tests/support/demo_backend.h"
+#include "turnos/turnos.h"
+#include "Vista/icono_carga.h"
 
 using motor::Json;
 using motor::Object;
@@ -57,7 +59,7 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
     const std::vector<Case> cases = {
         {"Ofertas", [] { return menu_trab_prin::btn_ofertas; }, "menu_trab_prin", ""},
         {"Horarios disponibles", [] { return menu_trab_prin::btn_horarios; }, "horarios", "Horarios"},
-        {"Turnos", [] { return menu_trab_prin::btn_turnos; }, "turnos", "Turnos"},
+        {"Turnos", [] { return menu_trab_prin::btn_turnos; }, "turnos", "turnos::main"},
         {"bell", [] { return controles().campana.object(); }, "notificaciones", "notificaciones", "regresar"},
         {"photo", [] { return menu_trab_prin::btn_subirfoto; }, "contacto", "Perfil"},
         {"price", [] { return controles().precio; }, "contacto", "Perfil"},
@@ -73,6 +75,13 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
             EXPECT_EQ(obrix_test::mensajesDeAlerta(), std::vector<std::string>{"En construcción"});
             EXPECT_TRUE(menu_trab_prin::inicioDibujado());
             obrix_test::cerrarAlertas();
+        } else if (c.destino == "turnos::main") {
+            // The shift list itself, on its confirmed shifts; its own tests follow it further.
+            EXPECT_TRUE(turnos::visible());
+            EXPECT_EQ(turnos::pestanaAbierta(), 2);
+            EXPECT_FALSE(menu_trab_prin::inicioDibujado());
+            turnos::destroyInterface();
+            icono::PantallaCarga(false);
         } else {
             EXPECT_TRUE(provisionalEs(c.destino) || pantalla::abierta(c.destino));
             EXPECT_FALSE(menu_trab_prin::inicioDibujado());

@@ -226,6 +226,8 @@ public:
     }
     bool shows(const std::string& text) { return find({{"text", text}}).has_value(); }
     bool showsId(const std::string& id) { return find({{"id", id}}).has_value(); }
+    // Drawn somewhere, also scrolled out of its scroll view's window or off the screen.
+    bool holds(const std::string& text) { return find({{"text", text}, {"anywhere", true}}).has_value(); }
     bool showsPiece(const std::string& piece) { return find({{"contains", piece}}).has_value(); }
     Json dump() { return send({{"cmd", "dump"}}); }
     bool tapText(const std::string& text) { return send({{"cmd", "tap"}, {"text", text}}).value("ok", false); }
@@ -324,6 +326,14 @@ inline std::string asTestName(std::string text) {
 inline bool onSignIn(AppSession& app) { return app.shows("¿Olvidaste tu contraseña?"); }
 inline bool onWelcome(AppSession& app) { return app.shows("Registrarme"); }
 inline bool onHome(AppSession& app) { return app.shows("Horarios disponibles"); }
+// A request the screen waits for is under way.
+inline bool loading(AppSession& app) { return app.showsId("PantallaCarga"); }
+// The shift list, its reply drawn.
+inline bool onShiftList(AppSession& app) { return app.showsId("turnos_lista") && !loading(app); }
+// The shift detail drawn from its reply, for that shift code.
+inline bool onShiftDetail(AppSession& app, const std::string& code) {
+    return app.showsId("fichaDetalleTurno") && app.holds("Código del turno: " + code) && !loading(app);
+}
 inline bool onStandIn(AppSession& app, const std::string& title) {
     return app.shows(title) && app.shows("Esta sección estará disponible muy pronto.");
 }
