@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Vista/M.h"
+#include "Vista/input_hora.h"
 #include "Vista/pantalla.h"
 #include "limites.h"
 #include "menu_trab/menu_trab.h"
@@ -99,29 +100,12 @@ void abrirPicker(Caja caja) {
                  {{"AM", "PM"}, motor::Align::Right, W / 3, 0}};
     auto rueda = motor::widgets::Picker::create(o);
 
-    const double barraY = limites::bottom() - 300 - 54;
-    Object barra = motor::display::newImageRect(capa, "Imagenes/navbar.png", motor::Directory::Resource, W, 90);
-    barra.setScale(1.2);
-    barra.setPosition(propiedades::centerX, barraY);
-    barra.addTouchListener([](const motor::TouchEvent&) { return true; });
-
-    motor::widgets::ImageButtonOptions cerrar;
-    cerrar.parent = capa;
-    cerrar.id = "cerrar";
-    cerrar.x = limites::left() + 60;
-    cerrar.y = barraY;
-    cerrar.defaultFile = "Imagenes/icono_cerrar.png";
-    cerrar.onRelease = [capa](const motor::TouchEvent&) {
-        cerrarPicker(capa);
+    const auto alCerrar = [capa](const motor::TouchEvent& ev) {
+        if (ev.phase == motor::Phase::Ended) cerrarPicker(capa);
         return true;
     };
-    motor::widgets::ImageButton::create(cerrar);
-
-    motor::widgets::ImageButtonOptions guardar = cerrar;
-    guardar.id = "guardar";
-    guardar.x = limites::right() - 70;
-    guardar.defaultFile = "Imagenes/icono_guardar.png";
-    guardar.onRelease = [capa, rueda, caja](const motor::TouchEvent&) {
+    const auto alGuardar = [capa, rueda, caja](const motor::TouchEvent& ev) {
+        if (ev.phase != motor::Phase::Ended) return true;
         Estado& st = estado();
         const Hora h{std::stoi(rueda.value(0).label), rueda.value(1).label == "30" ? 30 : 0, rueda.value(2).label};
         if (caja == Caja::Inicio) {
@@ -137,7 +121,7 @@ void abrirPicker(Caja caja) {
         cerrarPicker(capa);
         return true;
     };
-    motor::widgets::ImageButton::create(guardar);
+    input::barraSelector(capa, limites::bottom() - 300 - 54, alCerrar, alGuardar);
 }
 
 motor::TouchListener tocarCaja(Caja caja) {

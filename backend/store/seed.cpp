@@ -145,6 +145,7 @@ const std::vector<SeedAccount>& seedAccounts() {
 
 void seedDemoData(Database& db) {
     db.exec(kSeed);
+    seedAvailability(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");
     for (const auto& account : seedAccounts()) {
         update.bind(1, hashPassword(account.password)).bind(2, account.personCode);

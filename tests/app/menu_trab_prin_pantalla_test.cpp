@@ -8,6 +8,7 @@
 
 #include "Vista/imagenes.h"
 #include "fontsize.h"
+#include "horarios.h"
 #include "limites.h"
 #include "menu_trab_prin/controles.h"
 #include "motor/detail/node.h"
@@ -50,11 +51,14 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
         std::function<Object()> objeto;
         std::string pantalla;  // the mark once left; "menu_trab_prin" when the home stays
         std::string destino;   // the stand-in opened
+        std::string volver = "volver";  // the back arrow's touch area
+        std::function<bool()> abierta = {};  // a screen of its own instead of a stand-in
     };
     using menu_trab_prin::controles;
     const std::vector<Case> cases = {
         {"Ofertas", [] { return menu_trab_prin::btn_ofertas; }, "menu_trab_prin", ""},
-        {"Horarios disponibles", [] { return menu_trab_prin::btn_horarios; }, "horarios", "Horarios"},
+        {"Horarios disponibles", [] { return menu_trab_prin::btn_horarios; }, "horarios", "Horarios", "regresar",
+         [] { return horarios::visible(); }},
         {"Turnos", [] { return menu_trab_prin::btn_turnos; }, "turnos", "Turnos"},
         {"bell", [] { return controles().campana.object(); }, "notificaciones", "Notificaciones"},
         {"photo", [] { return menu_trab_prin::btn_subirfoto; }, "contacto", "Perfil"},
@@ -72,10 +76,10 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
             EXPECT_TRUE(menu_trab_prin::inicioDibujado());
             obrix_test::cerrarAlertas();
         } else {
-            EXPECT_TRUE(provisionalEs(c.destino));
+            EXPECT_TRUE(c.abierta ? c.abierta() : provisionalEs(c.destino));
             EXPECT_FALSE(menu_trab_prin::inicioDibujado());
             // Its back arrow draws the home again.
-            tocar(conId(motor::display::stage(), "volver"));
+            tocar(conId(motor::display::stage(), c.volver));
             EXPECT_TRUE(menu_trab_prin::inicioDibujado());
             EXPECT_EQ(menu_trab_prin::pantalla, "menu_trab_prin");
         }
