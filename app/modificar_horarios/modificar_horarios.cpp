@@ -2,6 +2,7 @@
 // own time picker, and the bar's "Cancelar" and "Guardar", live 800 ms after opening.
 #include "modificar_horarios/modificar_horarios.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Vista/M.h"
@@ -199,16 +200,23 @@ void main() {
     Object contenido = scroll.content();
 
     const double cx = propiedades::centerX;
-    caja(contenido, cx - 170, 160, "caja_inicio", "Inicio", Caja::Inicio, e.textoInicio, textoReloj(e.inicio));
-    caja(contenido, cx + 170, 160, "caja_fin", "Fin", Caja::Fin, e.textoFin, "");
+    // The boxes stand a quarter of the visible width either side of the centre, inside the
+    // narrowest screen.
+    const double separacion = std::min(170.0, 0.27 * motor::screen::visibleWidth());
+    caja(contenido, cx - separacion, 160, "caja_inicio", "Inicio", Caja::Inicio, e.textoInicio, textoReloj(e.inicio));
+    caja(contenido, cx + separacion, 160, "caja_fin", "Fin", Caja::Fin, e.textoFin, "");
     Object reloj = motor::display::newImage(contenido, "Imagenes/imagen_reloj.png");
     reloj.setScale(0.8);
     reloj.setPosition(cx, 460);
     e.textoHoras = texto(contenido, "", propiedades::fuente_r, 70, cx, 460, motor::Color{1, 1, 1, 1});
     e.textoHoras.setId("duracion");
-    texto(contenido,
-          "Cuando tu estado es activo\nsignifica que darás respuesta inmediata\na las solicitudes para turnos de emergencia.",
-          propiedades::fuente_l, 27, cx, 740, kGrisOscuro);
+    Object explicacion = texto(
+        contenido,
+        "Cuando tu estado es activo\nsignifica que darás respuesta inmediata\na las solicitudes para turnos de emergencia.",
+        propiedades::fuente_l, 27, cx, 740, kGrisOscuro);
+    // Narrow screens get the explanation whole, a little smaller.
+    const double anchoVisible = 0.94 * motor::screen::visibleWidth();
+    if (explicacion.width() > anchoVisible) explicacion.setScale(anchoVisible / explicacion.width());
 
     texto(g, "Cancelar", propiedades::fuente_l, 22, limites::left() + 70, barraY, motor::Color{1, 1, 1, 1});
     texto(g, "Guardar", propiedades::fuente_l, 22, limites::right() - 70, barraY, motor::Color{1, 1, 1, 1});
