@@ -1,5 +1,7 @@
 #include "backend/store/schema.h"
 
+#include "backend/store/shift_seed.h"
+
 namespace obrix::backend::store {
 namespace {
 
@@ -168,6 +170,13 @@ CREATE TABLE IF NOT EXISTS horarios_disponibles (
 CREATE TABLE IF NOT EXISTS fechas_especiales (
   fecha TEXT PRIMARY KEY      -- YYYY-MM-DD
 );
+CREATE TABLE IF NOT EXISTS calificaciones_negocio (
+  codigo INTEGER PRIMARY KEY AUTOINCREMENT,
+  codigo_servicio TEXT NOT NULL,   -- as received, so a test sees exactly what the app sent
+  calificacion1 TEXT, calificacion2 TEXT,
+  recomendacion1 TEXT, recomendacion2 TEXT, recomendacion3 TEXT,
+  comentarios1 TEXT, comentarios2 TEXT
+);
 )SQL";
 
 }  // namespace
@@ -177,6 +186,7 @@ bool ensureSchema(Database& db) {
     count.step();
     bool fresh = count.integer(0) == 0;
     db.exec(kSchema);
+    ensureShiftSchema(db);
     return fresh;
 }
 

@@ -170,6 +170,8 @@ TEST_F(CalendarioGrid, ASingleTapStoresOneDayAndCallsTheOpenerBack) {
     abrir([](int, int, int) { throw std::runtime_error("opener"); });
     tocar("dia_15");
     EXPECT_EQ(calendario_bd::ver_dias_seleccionados(1).dias.front().day, 15);
+    EXPECT_EQ(motor::containedErrors().size(), 1u);
+    motor::clearContainedErrors();
 }
 
 TEST_F(CalendarioGrid, MultipleTapsToggleAndTodaysFirstTapUnpicksIt) {

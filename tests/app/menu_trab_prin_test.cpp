@@ -21,7 +21,7 @@ const std::string kIncompleto = "Tu registro qued√≥ incompleto. Por favor, term√
 const std::string kSinUbicaciones = "Registra tus ubicaciones para recibir turnos cerca de ti";
 
 bool provisionalEs(const std::string& nombre) {
-    return pantalla_provisional::visible() && pantalla_provisional::nombreActual() == nombre;
+    return pantalla::abierta("pantalla_provisional") && pantalla_provisional::nombreActual() == nombre;
 }
 
 class InicioRegistro : public obrix_test::HomeTest {};
@@ -66,7 +66,6 @@ TEST_F(InicioRegistro, TheThreeTestsOfARecordFromTheServer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nombre);
         perfilDeDispositivo("phone");
-        obrix_test::estadoDeArranque();
         Json r = obrix_test::registroCompleto();
         c.cambiar(r);
         responder(r);
@@ -103,7 +102,6 @@ TEST_F(InicioRegistro, AShiftInProgressOpensTheDetailOnlyFromTheHome) {
     for (const bool sigueEnInicio : {true, false}) {
         SCOPED_TRACE(sigueEnInicio ? "home shown" : "home left");
         perfilDeDispositivo("phone");
-        obrix_test::estadoDeArranque();
         Json r = obrix_test::registroCompleto();
         r["CODIGO_SERV_DISP"] = 9001;
         r["CODIGO_AREA"] = 3;
@@ -195,7 +193,6 @@ TEST_F(InicioRegistro, FailedLoadsLeaveTheHomeWithoutTheWorker) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nombre);
         perfilDeDispositivo("phone");
-        obrix_test::estadoDeArranque();
         fake.setReachable(c.alcanzable);
         fake.answer("Persona/ConsultarDatosPersona", c.respuesta);
         fake.clearRecord();
@@ -231,7 +228,6 @@ TEST_F(InicioRegistro, TheRequestCarriesThePersonCodeOfItsSourceAndTheToken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nombre);
         perfilDeDispositivo("phone");
-        obrix_test::estadoDeArranque();
         motor::push::reset();
         if (c.registradoParaPush) {
             motor::push::registerForPush();

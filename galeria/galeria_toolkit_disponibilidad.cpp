@@ -1,5 +1,5 @@
-// The gallery's composite components: the date picker (which no screen opens) and the
-// availability slot card.
+// The gallery's availability components: the date picker (which no screen opens) and the slot
+// card of the day list.
 #include "Vista/Componentes/componente.h"
 #include "Vista/button.h"
 #include "fontsize.h"
@@ -8,8 +8,8 @@
 
 namespace galeria_toolkit::secciones {
 
-void componentes(Hoja& h) {
-    hoja_galeria::seccion(h, "Componentes");
+void disponibilidad(Hoja& h) {
+    hoja_galeria::seccion(h, "Disponibilidad");
     motor::Object c = h.contenido;
     double y = h.y + 0.6 * fontsize;
     motor::Object fecha = propiedades::crear_texto("Sin fecha", propiedades::fuente_l, 0.45 * fontsize, 0, 0, "center",
