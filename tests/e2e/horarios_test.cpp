@@ -355,6 +355,35 @@ TEST_F(Availability, WithoutAnHourlyPriceTheSwitchOnlyAsksForOne) {
     EXPECT_EQ(quit(*app), 0);
 }
 
+// The add screen with its picker and the emergency screen with its wheel, as the tablet draws them.
+TEST_F(Availability, TheScreensOnTheTablet) {
+    auto app = startAt("2026-03-10T09:30", "tablet");
+    ASSERT_TRUE(home(*app, kValentina));
+    ASSERT_TRUE(app->tapId("interruptor"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->shows("Horario activo"); }));
+    app->advance(800);
+    ASSERT_TRUE(app->tapId("caja_fin"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("rueda_horario"); }));
+    app->screenshot("emergency-wheel-tablet");
+    ASSERT_TRUE(app->tapId("cerrar"));
+    ASSERT_TRUE(app->tapId("btn_cancelar"));
+    ASSERT_TRUE(app->waitUntil([&] { return onHome(*app); }) && quiet(*app));
+    ASSERT_TRUE(openDayList(*app));
+    ASSERT_TRUE(app->tapId("agregar_horario"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("calendario_semanal"); }));
+    ASSERT_TRUE(app->tapId("semana_2"));
+    ASSERT_TRUE(tapAt(*app, center(*app, "desde_hora")));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("rueda_hora"); }));
+    app->screenshot("horarios-time-picker-tablet");
+    ASSERT_TRUE(app->tapId("cerrar"));
+    app->must({{"cmd", "scroll"}, {"id", "scrollHorarios"}, {"position", 0}});  // the field scrolled the form to it
+    ASSERT_TRUE(app->tapId("pestana_especifica"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("calendario_mensual"); }));
+    app->screenshot("horarios-add-specific-tablet");
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
 // ---- The counters --------------------------------------------------------------------------------
 
 // The seen count, as the notifications list keeps it, written into the store before the start.
