@@ -55,14 +55,14 @@ motor::TouchListener eliminar(motor::Object grupo) {
 motor::native::InputListener ajustarValorHora(const std::string& varName, const std::string& defaultText) {
     return [=](const motor::native::InputEvent& e) {
         motor::native::TextInput campo = e.target();
-        if (e.phase == "began") campo.setText("");
-        if (e.phase == "ended" && campo.text().empty()) {
+        if (e.phase == motor::native::InputPhase::Began) campo.setText("");
+        if (e.phase == motor::native::InputPhase::Ended && campo.text().empty()) {
             campo.setText(defaultText);
             valoresFormulario::set(varName, defaultText);
         } else {
             valoresFormulario::set(varName, campo.text());
         }
-        if (e.phase == "submitted") motor::native::setKeyboardFocus(nullptr);
+        if (e.phase == motor::native::InputPhase::Submitted) motor::native::setKeyboardFocus(nullptr);
     };
 }
 
