@@ -9,6 +9,8 @@
 #include "Vista/pantalla.h"
 #include "cancelacion/cancelacion.h"
 #include "explicacion.h"
+#include "horarios.h"
+#include "ingresar_horarios.h"
 #include "menu_trab/menu_trab.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/salidas.h"
@@ -61,6 +63,8 @@ void registrar() {
         menu_trab_prin::main();
         onboardingPrincipal::main();
     });
+    pantalla::registrarEntrada("horarios", [] { horarios::agregarHorarios(menu_trab_prin::codigo_rol_persona); });
+    pantalla::registrarEntrada("ingresar_horarios", [] { ingresar_horarios::main(1); });
     pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
     pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
     pantalla::registrarEntrada("calificacionNegocio", [] {

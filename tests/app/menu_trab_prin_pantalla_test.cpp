@@ -58,7 +58,7 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
     using menu_trab_prin::controles;
     const std::vector<Case> cases = {
         {"Ofertas", [] { return menu_trab_prin::btn_ofertas; }, "menu_trab_prin", ""},
-        {"Horarios disponibles", [] { return menu_trab_prin::btn_horarios; }, "horarios", "Horarios"},
+        {"Horarios disponibles", [] { return menu_trab_prin::btn_horarios; }, "horarios", "horarios", "regresar"},
         {"Turnos", [] { return menu_trab_prin::btn_turnos; }, "turnos", "turnos::main"},
         {"bell", [] { return controles().campana.object(); }, "notificaciones", "notificaciones", "regresar"},
         {"photo", [] { return menu_trab_prin::btn_subirfoto; }, "contacto", "Perfil"},

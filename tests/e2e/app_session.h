@@ -127,6 +127,7 @@ struct Launch {
     int probePort = 0;
     bool keyring = false;  // keep secrets in the private test keyring (when one runs)
     std::string profile = "phone";
+    std::string start = "2026-03-10T09:30";  // the device's date and time when the app starts
     std::vector<std::string> sets = {};  // further settings, "name=value" each
     std::vector<std::string> extraArgs = {};  // further options of the app binary
 };
@@ -143,7 +144,7 @@ public:
         process_.setProcessEnvironment(env);
         process_.setProgram(appBinary());
         process_.setArguments({QStringLiteral("--automation"), QStringLiteral("--clock"), QStringLiteral("manual"),
-                               QStringLiteral("--start"), QStringLiteral("2026-03-10T09:30"),
+                               QStringLiteral("--start"), QString::fromStdString(launch_.start),
                                QStringLiteral("--profile"), QString::fromStdString(launch_.profile),
                                QStringLiteral("--data"), QString::fromStdString(launch_.dataDir),
                                QStringLiteral("--set"), QString::fromStdString("server.base=" + launch_.baseUrl),

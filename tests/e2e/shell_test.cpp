@@ -211,7 +211,7 @@ TEST_F(Push, OnAnotherScreenOnlyTheAlertAndTheRecordReloadsAtTheNextHome) {
     app->wait(200);
     EXPECT_EQ(backend.answered(kRegistro), antes) << "the home is not drawn behind another screen";
     ASSERT_TRUE(app->pressAlert("OK"));
-    ASSERT_TRUE(app->tapId("volver"));
+    ASSERT_TRUE(app->tapId("regresar"));  // the day list's back arrow
     ASSERT_TRUE(app->waitUntil([&] { return backend.answered(kRegistro) == antes + 1; })) << "the next home reloads";
     EXPECT_EQ(quit(*app), 0);
 }
