@@ -82,14 +82,14 @@ std::optional<double> Fila::leerNumero(std::string_view columna) const {
 Fila Columnas::iterator::operator*() const { return Fila(lista_, i_); }
 
 Columnas::Columnas(const Json& lista, std::vector<std::string> columnas, std::optional<std::string> conteo)
-    : lista_(lista.is_object() ? lista : Json::object()) {
+    : lista_(std::make_shared<const Json>(lista.is_object() ? lista : Json::object())) {
     std::size_t n = SIZE_MAX;
     for (const auto& c : columnas) {
-        const Json* col = PeticionServidor::valor(lista_, c);
+        const Json* col = PeticionServidor::valor(*lista_, c);
         n = std::min<std::size_t>(n, col && col->is_array() ? col->size() : 0);
     }
     if (conteo) {
-        if (auto cuenta = leerNumero(lista_, *conteo)) {
+        if (auto cuenta = leerNumero(*lista_, *conteo)) {
             const double c = std::floor(*cuenta);
             n = c <= 0 ? 0 : std::min<std::size_t>(n, c >= 1e12 ? SIZE_MAX : static_cast<std::size_t>(c));
         }

@@ -8,6 +8,7 @@
 // smaller of the count (where the list has one) and the length of every column it is asked for,
 // so a short column or a count larger than the columns never reads past an array.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,9 @@ std::optional<motor::Json> leerBloque(const motor::Json& r, std::string_view cla
 
 class Columnas;
 
-// One row of a column-wise list. Reading a column the list was not built with is still safe: a
-// column shorter than the row gives nullopt.
+// One row of a column-wise list. It shares the list it came from, so it stays readable after the
+// Columnas is gone. Reading a column the list was not built with is still safe: a column shorter
+// than the row gives nullopt.
 class Fila {
 public:
     std::size_t indice() const { return indice_; }
@@ -51,8 +53,8 @@ public:
 
 private:
     friend class Columnas;
-    Fila(const motor::Json* lista, std::size_t indice) : lista_(lista), indice_(indice) {}
-    const motor::Json* lista_;
+    Fila(std::shared_ptr<const motor::Json> lista, std::size_t indice) : lista_(std::move(lista)), indice_(indice) {}
+    std::shared_ptr<const motor::Json> lista_;
     std::size_t indice_;
 };
 
@@ -65,23 +67,23 @@ public:
 
     std::size_t size() const { return filas_; }
     bool empty() const { return filas_ == 0; }
-    Fila operator[](std::size_t i) const { return Fila(&lista_, i); }
+    Fila operator[](std::size_t i) const { return Fila(lista_, i); }
 
     class iterator {
     public:
-        iterator(const motor::Json* lista, std::size_t i) : lista_(lista), i_(i) {}
+        iterator(std::shared_ptr<const motor::Json> lista, std::size_t i) : lista_(std::move(lista)), i_(i) {}
         Fila operator*() const;
         iterator& operator++() { ++i_; return *this; }
         bool operator!=(const iterator& o) const { return i_ != o.i_; }
     private:
-        const motor::Json* lista_;
+        std::shared_ptr<const motor::Json> lista_;
         std::size_t i_;
     };
-    iterator begin() const { return {&lista_, 0}; }
-    iterator end() const { return {&lista_, filas_}; }
+    iterator begin() const { return {lista_, 0}; }
+    iterator end() const { return {lista_, filas_}; }
 
 private:
-    motor::Json lista_;
+    std::shared_ptr<const motor::Json> lista_;
     std::size_t filas_ = 0;
 };
 

@@ -90,3 +90,13 @@ TEST(Lectura, ARowReadsTextsAndNumbersOfEachColumnSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lectura, ARowOutlivesTheListItCameFrom) {
+    const PeticionServidor::Fila fila =
+        PeticionServidor::Columnas(motor::Json::parse(R"({"C":["Ana","Luis"]})"), {"C"})[1];
+    EXPECT_EQ(fila.texto("C"), "Luis");
+}
+
+}  // namespace
