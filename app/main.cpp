@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ajustes_app.h"
+#include "automatizacion_pantallas.h"
 #include "demo/escena_demo.h"
 #include "busqueda_parametros.h"
 #include "galeria/opcion_galeria.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     }
     motor::start(start);
     opcion_galeria::registrarVerbo();
+    automatizacion_pantallas::registrarVerbos();
     if (demoScene) {
         demo::construir();
     } else if (!opcion_galeria::abrirGaleriaSiSePide(galeria.cual)) {

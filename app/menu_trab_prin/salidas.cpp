@@ -1,5 +1,6 @@
 #include "menu_trab_prin/salidas.h"
 
+#include "horarios.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/menu.h"
 #include "menu_trab_prin/controles.h"
@@ -49,7 +50,7 @@ bool ver_ofertas(const motor::TouchEvent& e) {
 }
 
 bool ver_horarios(const motor::TouchEvent& e) {
-    if (soltado(e)) provisional("horarios", "Horarios");
+    if (soltado(e)) salirDelInicio("horarios", [] { horarios::agregarHorarios(codigo_rol_persona); });
     return true;
 }
 

@@ -177,7 +177,15 @@ TEST_F(MenuGuionado, TalkToUsOpensTheContactLinkOnlyWhenTheDeviceCan) {
 }
 
 TEST_F(MenuGuionado, SlidesInAndOutAndTheMenuGoesWhenTheVeilHasFaded) {
-    for (const char* perfil : {"phone", "tablet", "wide"}) {
+    struct Perfil {
+        const char* nombre;
+        double arriba;  // the entries' list: its top edge and its height
+        double alto;
+    };
+    // On "wide" the visible top edge counts once, and the list ends at the visible bottom edge so
+    // that the sign-out scrolls into view.
+    for (const Perfil p : {Perfil{"phone", 145, 924}, Perfil{"tablet", 145, 924}, Perfil{"wide", 209, 751}}) {
+        const char* perfil = p.nombre;
         SCOPED_TRACE(perfil);
         reiniciar(perfil);
         const double L = limites::left(), T = limites::top();
@@ -204,9 +212,9 @@ TEST_F(MenuGuionado, SlidesInAndOutAndTheMenuGoesWhenTheVeilHasFaded) {
         EXPECT_DOUBLE_EQ(entradas.width(), 444);
         const auto vista = entradas.object().contentBounds();
         EXPECT_NEAR(vista.xMin, L, 0.01);
-        const double arriba = (T - 100) + (T + 100) + 110.0 / 2 + 90;
+        const double arriba = p.arriba;
         EXPECT_NEAR(vista.yMin, arriba, 0.01);
-        EXPECT_DOUBLE_EQ(entradas.height(), limites::bottom() - (T + 100));
+        EXPECT_DOUBLE_EQ(entradas.height(), p.alto);
         struct Fila {
             const char* id;
             double escala;
