@@ -47,6 +47,14 @@ std::vector<std::map<std::string, std::string>> storeTable(const std::string& da
 
 class Shifts : public EndToEndTest {
 protected:
+    // The detail's map asks the demo back end for its tiles, never an outside server.
+    Launch launch() {
+        Launch l = EndToEndTest::launch();
+        l.sets.push_back("map.tiles=http://127.0.0.1:" + std::to_string(backend.port()) + "/tiles/{z}/{x}/{y}.png");
+        return l;
+    }
+    std::unique_ptr<AppSession> start() { return EndToEndTest::start(launch()); }
+    using EndToEndTest::start;
     // The location the phone gives: a fixed position in Bogotá.
     Launch withPosition() {
         Launch l = launch();
@@ -56,7 +64,9 @@ protected:
 
     // From the home's "Turnos" tab to the list drawn from its reply ("Confirmados").
     bool openList(AppSession& app) {
-        return app.tapId("turnos") && app.waitUntil([&] { return onShiftList(app); });
+        // The home may still be drawing itself anew from the record it asked for.
+        return app.waitUntil([&] { return onHome(app) && app.showsId("turnos") && !loading(app); }) && app.tapId("turnos") &&
+               app.waitUntil([&] { return onShiftList(app); });
     }
     static bool tabOpen(AppSession& app, const std::string& label) {
         const auto found = app.find({{"text", label}});
