@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SideMenu : public EndToEndTest {
 protected:
-    // The menu button, then the entrance's 550 ms.
-    static bool openMenu(AppSession& app) {
-        if (!app.tapId("btn_puntos")) return false;
+    // Once the home's requests are answered, the menu button, then the entrance's 550 ms.
+    bool openMenu(AppSession& app) {
+        if (!settle(app) || !app.tapId("btn_puntos")) return false;
         app.advance(600);
         return app.showsId("btn_cerrarsesion");
     }
