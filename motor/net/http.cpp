@@ -5,11 +5,13 @@
 #include "motor/net/request_log.h"
 #include "motor/net/request_worker.h"
 #include "motor/net/transport.h"
+#include "motor/settings/settings.h"
 
 namespace motor::net {
 namespace {
+// Set by tests; 0: the "net.timeout" setting decides.
 int& timeoutSetting() {
-    static int ms = kDefaultRequestTimeoutMs;
+    static int ms = 0;
     return ms;
 }
 
@@ -33,8 +35,12 @@ void deliver(const std::function<void(const Response&)>& onReply, const Response
 }
 }  // namespace
 
-void setRequestTimeoutMs(int ms) { timeoutSetting() = ms > 0 ? ms : kDefaultRequestTimeoutMs; }
-int requestTimeoutMs() { return timeoutSetting(); }
+void setRequestTimeoutMs(int ms) { timeoutSetting() = ms > 0 ? ms : 0; }
+int requestTimeoutMs() {
+    if (timeoutSetting() > 0) return timeoutSetting();
+    const int configured = settings::getInt("net.timeout", kDefaultRequestTimeoutMs);
+    return configured > 0 ? configured : kDefaultRequestTimeoutMs;
+}
 
 void post(const std::string& url, const std::string& body, std::function<void(const Response&)> onReply) {
     Transport& transport = currentTransport();
