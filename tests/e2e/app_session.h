@@ -401,16 +401,21 @@ protected:
     // moment for the answers, so a case sees every request its steps caused. (Ending with a
     // transfer under way is a case of its own: exit_test.cpp.)
     int quit(AppSession& app) {
-        // Idle, and still idle after the app has had the time to act on the last answers (a reply
-        // may start downloads, say).
-        const bool settled = app.waitUntil([&] {
+        EXPECT_TRUE(settle(app)) << "a request was never answered";
+        return app.quit();
+    }
+
+    // The back end has answered everything, and is still idle after the app has had the time to
+    // act on the last answers (a reply may start downloads, say). A case that touches the screen
+    // right after a step that sent requests waits for this first: on a busy machine the answers
+    // come late, and until they do the loading overlay takes the touch.
+    bool settle(AppSession& app) {
+        return app.waitUntil([&] {
             const std::size_t seen = backend.requests().size();
             if (!backend.idle()) return false;
             app.wait(50);
             return backend.idle() && backend.requests().size() == seen;
         });
-        EXPECT_TRUE(settled) << "a request was never answered";
-        return app.quit();
     }
 
     Backend backend;

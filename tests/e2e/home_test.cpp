@@ -103,10 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SideMenu : public EndToEndTest {
 protected:
-    // The menu button, then the entrance's 550 ms. The tap waits while a probe of the home's
-    // counters is out.
-    static bool openMenu(AppSession& app) {
-        if (!app.tapId("btn_puntos")) return false;
+    // Once the home's requests are answered, the menu button, then the entrance's 550 ms. The tap
+    // waits while a probe of the home's counters is out.
+    bool openMenu(AppSession& app) {
+        if (!settle(app) || !app.tapId("btn_puntos")) return false;
         if (!app.advanceUntil([&] { return app.showsId("btn_cerrarsesion"); }, 100, 3000)) return false;
         app.advance(600);
         return app.showsId("btn_cerrarsesion");
