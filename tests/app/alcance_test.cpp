@@ -1,7 +1,7 @@
 // Every control a worker must touch can be touched on every device shape: every screen the app
 // lists is opened on every profile as a signed-in worker reaches it, and each control that listens
-// and has an id must show at least 44 points of itself (all of itself when it is smaller), and a
-// touch at the middle of what shows must reach it rather than a neighbour. Only the screen shown
+// and has an id must show at least 44 points of itself (all of itself when it is smaller), of which
+// a neighbour laid over it must leave that much for a touch to reach. Only the screen shown
 // on top offers its controls: those of the screens beneath (the home under its menu or its
 // interview) and those under a veil across the whole screen are not meant to be touched now.
 #include <gtest/gtest.h>
@@ -67,6 +67,19 @@ void acercar(motor::widgets::ScrollView& lista, const motor::Bounds& fila) {
     lista.scrollToPosition(lista.contentPosition() + arribaVentana - fila.yMin);
 }
 
+// The longest stretch across the middle of what shows of a control where a touch reaches it (a
+// neighbour laid over part of it leaves the rest).
+double tramoAlcanzable(const automation::Found& f) {
+    constexpr double kPaso = 2;
+    const double y = f.center.y;
+    double mejor = 0, tramo = 0;
+    for (double x = f.seen.xMin + kPaso / 2; x < f.seen.xMax; x += kPaso) {
+        tramo = esOContiene(f.object, motor::touch::hitTest(x, y)) ? tramo + kPaso : 0;
+        mejor = std::max(mejor, tramo);
+    }
+    return mejor;
+}
+
 // What keeps each control of the screen shown on top out of reach, one line a control.
 std::vector<std::string> fuerasDeAlcance(const std::string& perfil) {
     std::vector<std::string> faltas;
@@ -81,7 +94,9 @@ std::vector<std::string> fuerasDeAlcance(const std::string& perfil) {
         automation::Query q = automation::byId(id);
         q.anywhere = true;
         for (const auto& encontrado : automation::findAll(q)) {
-            if (!automation::describe(encontrado.object).value("touchable", false) || !esOContiene(arriba, encontrado.object))
+            // A veil across the whole screen is no control of its own.
+            if (!automation::describe(encontrado.object).value("touchable", false) ||
+                !esOContiene(arriba, encontrado.object) || cubreLaPantalla(encontrado.object))
                 continue;
             // A row of a list is measured once the list has brought it as far into view as it goes.
             auto lista = listaDe(encontrado.object);
@@ -94,10 +109,10 @@ std::vector<std::string> fuerasDeAlcance(const std::string& perfil) {
             const double anchoTotal = f.bounds.xMax - f.bounds.xMin, altoTotal = f.bounds.yMax - f.bounds.yMin;
             if (ancho + kHolgura < std::min(minimo, anchoTotal) || alto + kHolgura < std::min(minimo, altoTotal)) {
                 faltas.push_back(donde + "shows " + std::to_string(ancho) + " x " + std::to_string(alto));
-            } else {
-                const motor::Object tocado = motor::touch::hitTest(f.center.x, f.center.y);
-                if (!esOContiene(f.object, tocado) && !(tocado.alive() && cubreLaPantalla(tocado)))
-                    faltas.push_back(donde + "is covered by \"" + tocado.id() + "\"");
+            } else if (const motor::Object tocado = motor::touch::hitTest(f.center.x, f.center.y);
+                       !esOContiene(f.object, tocado) && !(tocado.alive() && cubreLaPantalla(tocado)) &&
+                       tramoAlcanzable(f) + kHolgura < std::min(minimo, ancho)) {
+                faltas.push_back(donde + "is covered by \"" + tocado.id() + "\"");
             }
             if (!lista.isNull()) lista.scrollToPosition(0);
         }
