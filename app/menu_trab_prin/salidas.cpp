@@ -7,8 +7,10 @@
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/settings/settings.h"
+#include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "notificaciones.h"
 #include "pantalla_provisional.h"
+#include "turnos/turnos.h"
 
 namespace menu_trab_prin {
 namespace {
@@ -36,8 +38,10 @@ void volverAlInicio() { main(); }
 
 void abrirEditorIdentidad() { provisional("actualizar_datos", "Información identidad"); }
 void abrirEditorUbicaciones() { provisional("actualizar_ubicacion", "Ubicaciones"); }
-void abrirDetalleTurno(const std::string& /*codigoServicio*/, const std::string& /*codigoArea*/) {
-    provisional("fichaDetalleTurno", "Detalle de turno");
+void abrirDetalleTurno(const std::string& codigoServicio, const std::string& codigoArea) {
+    salirDelInicio("fichaDetalleTurno", [codigoServicio, codigoArea] {
+        fichaDetalleTurno::fichaDeBusqueda(codigoServicio, codigoArea, volverAlInicio);
+    });
 }
 
 bool ver_ofertas(const motor::TouchEvent& e) {
@@ -51,7 +55,7 @@ bool ver_horarios(const motor::TouchEvent& e) {
 }
 
 bool handleButtonEvent(const motor::TouchEvent& e) {
-    if (soltado(e)) provisional("turnos", "Turnos");
+    if (soltado(e)) salirDelInicio("turnos", [] { turnos::main(2); });
     return true;
 }
 
