@@ -36,8 +36,9 @@ motor::TouchListener salir(accionNavegacion accion) {
     return [accion = std::move(accion)](const motor::TouchEvent& e) {
         if (e.phase != motor::Phase::Ended) return true;
         // The picks of this screen end with it.
+        const accionNavegacion siguiente = accion;  // removing the screen may take this listener
         calendario_bd::eliminar_todos_dias();
-        pantallaHorarios.salirA(accion);
+        pantallaHorarios.salirA(siguiente);
         return true;
     };
 }

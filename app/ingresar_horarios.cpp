@@ -1,5 +1,7 @@
 #include "ingresar_horarios.h"
 
+#include <algorithm>
+
 #include "Calendario/calendario.h"
 #include "Controlador/controlBotones_horarios.h"
 #include "Vista/M.h"
@@ -111,15 +113,19 @@ void main(int tab) {
     // Room under the price field for the keyboard and the picker.
     propiedades::crear_texto(" ", propiedades::fuente_l, 10, 0, 0, "center", propiedades::centerX, y + 12 * f, contenido);
 
-    // The bar's texts and touch areas lie above the scroll view.
-    textoBlanco(g, "Cancelar", limites::left() + 1.2 * f, barra.y());
-    button::botonInvisible(controlBotones::Navegacion(g, [] { horarios::agregarHorarios(); }),
-                           limites::left() + 1.2 * f, barra.y(), 300, 100, g, "cancelar_horario");
+    // The bar's texts and touch areas lie above the scroll view. Each area is 300 given (the
+    // toolkit doubles it) where the bar is wide enough; on narrower bars it stops short of the
+    // middle, so neither covers the other.
+    const double xCancelar = limites::left() + 1.2 * f;
+    const double anchoBarra = std::min(300.0, 0.9 * (propiedades::centerX - xCancelar));
+    textoBlanco(g, "Cancelar", xCancelar, barra.y());
+    button::botonInvisible(controlBotones::Navegacion(g, [] { horarios::agregarHorarios(); }), xCancelar, barra.y(),
+                           anchoBarra, 100, g, "cancelar_horario");
     textoBlanco(g, "Guardar", limites::right() - 1.2 * f, barra.y());
     auto guardar = semanal ? controlBotones::AgregarHorarios : controlBotones::AgregarHorarioFechaEspecial;
     button::botonInvisible(guardar(desde.hora, desde.minuto, desde.indicador, hasta.hora, hasta.minuto,
                                    hasta.indicador, variable),
-                           limites::right() - 1.2 * f, barra.y(), 300, 100, g, "guardar_horario");
+                           limites::right() - 1.2 * f, barra.y(), anchoBarra, 100, g, "guardar_horario");
 }
 
 bool visible() { return pantallaIngreso.visible(); }

@@ -111,10 +111,12 @@ motor::TouchListener cambioPestana(Object grupo, int pestana) {
             return true;
         }
         if (!soltado(e)) return true;
-        calendario_bd::eliminar_todos_dias();
+        // Copies first: removing the group may take this listener with it.
         Object g = grupo;
+        const int otra = pestana;
+        calendario_bd::eliminar_todos_dias();
         g.remove();
-        ingresar_horarios::salirA([pestana] { ingresar_horarios::main(pestana); });
+        ingresar_horarios::salirA([otra] { ingresar_horarios::main(otra); });
         return true;
     };
 }
@@ -122,8 +124,9 @@ motor::TouchListener cambioPestana(Object grupo, int pestana) {
 motor::TouchListener Navegacion(Object grupo, accionNavegacion accion) {
     return [=](const motor::TouchEvent& e) {
         if (!soltado(e)) return true;
+        const accionNavegacion siguiente = accion;  // removing the group may take this listener
         calendario_bd::eliminar_tabla_seleccionado();
-        pantalla::navegar(grupo, accion);
+        pantalla::navegar(grupo, siguiente);
         return true;
     };
 }
