@@ -3,13 +3,12 @@
 #include "Vista/pantalla.h"
 
 namespace controlBotones {
-namespace {
+
 motor::TouchListener alSoltar(std::function<void()> hacer) {
     return [hacer = std::move(hacer)](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Ended) hacer();
     };
 }
-}  // namespace
 
 motor::TouchListener recargar(motor::Object grupo, accionNavegacion accion) {
     return alSoltar([grupo, accion = std::move(accion)] { pantalla::navegar(grupo, accion); });

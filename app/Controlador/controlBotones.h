@@ -11,6 +11,8 @@ using accionNavegacion = std::function<void()>;
 
 namespace controlBotones {
 
+// On release: run `hacer` (other phases do nothing).
+motor::TouchListener alSoltar(std::function<void()> hacer);
 // On release: remove the group and run the action that reopens the same screen.
 motor::TouchListener recargar(motor::Object grupo, accionNavegacion accion);
 // On release: remove the group and run the action.

@@ -61,6 +61,8 @@ motor::Object Pantalla::abrir() {
 void Pantalla::cerrar() {
     ++*generacion_;
     grupo_.remove();
+    // A handle keeps its object in memory: a closed screen lets its pictures go.
+    grupo_ = {};
     olvidar(this);
 }
 

@@ -63,7 +63,7 @@ public:
     // `f` wrapped to run only while this drawing is current (a late call does nothing).
     template <class F>
     auto mientrasVigente(F f) const {
-        return [token = vigente(), f = std::move(f)](auto&&... args) {
+        return [token = vigente(), f = std::move(f)](auto&&... args) mutable {
             if (token()) f(std::forward<decltype(args)>(args)...);
         };
     }

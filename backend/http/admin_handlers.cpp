@@ -11,10 +11,13 @@
 //   POST   /admin/recovery-code       {"persona": 101, "codigo": "012345"}
 //   POST   /admin/push                {"socket", "title", "body", "data", "persona"?}
 //   POST   /admin/reset               the seed data anew
+//   GET    /admin/position-reports    the position reports received, oldest first
+//   POST   /admin/shift               {"codigo": 9221, "boton": 3, "indicativo": "C"} (each optional)
 #include "backend/http/handlers.h"
 #include "backend/wire/base64.h"
 #include "backend/push/push_client.h"
 #include "backend/store/demo_store.h"
+#include "backend/routes/all_routes.h"
 
 namespace obrix::backend::http {
 namespace {
@@ -231,6 +234,17 @@ void installAdminHandlers(httplib::Server& server, ServerState& state) {
     server.Get("/admin/recovery-code", [&state](const Request& request, Response& response) { recoveryCode(state, request, response); });
     server.Post("/admin/recovery-code", [&state](const Request& request, Response& response) { setRecoveryCode(state, request, response); });
     server.Post("/admin/push", [&state](const Request& request, Response& response) { push(state, request, response); });
+    server.Get("/admin/position-reports", [&state](const Request&, Response& response) {
+        std::lock_guard lock(state.db->mutex());
+        reply(response, 200, routes::positionReports(*state.db));
+    });
+    server.Post("/admin/shift", [&state](const Request& request, Response& response) {
+        auto body = jsonBody(request, response);
+        if (!body) return;
+        std::lock_guard lock(state.db->mutex());
+        const json result = routes::changeShift(*state.db, *body);
+        reply(response, result.contains("error") ? 404 : 200, result);
+    });
     server.Post("/admin/reset", [&state](const Request&, Response& response) {
         std::lock_guard lock(state.db->mutex());
         store::resetDemoStore(*state.db);

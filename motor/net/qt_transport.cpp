@@ -4,6 +4,7 @@
 #include "motor/net/request_worker.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -26,8 +27,13 @@ public:
     bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
 };
 
-QNetworkAccessManager& manager() {
+QPointer<QNetworkAccessManager>& managerSlot() {
     static QPointer<QNetworkAccessManager> instance;
+    return instance;
+}
+
+QNetworkAccessManager& manager() {
+    auto& instance = managerSlot();
     if (!instance) {
         instance = new QNetworkAccessManager(QCoreApplication::instance());
         instance->setCookieJar(new NoCookieJar(instance));
@@ -88,13 +94,18 @@ void runLater(std::function<void()> fn) {
 
 void abortTransfersInFlight() {
     RequestWorker::instance().stop();
-    auto& m = manager();
-    const auto replies = m.findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly);
+    QPointer<QNetworkAccessManager>& m = managerSlot();
+    if (!m) return;
+    const auto replies = m->findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly);
     for (QNetworkReply* reply : replies) {
         QObject::disconnect(reply, nullptr, nullptr, nullptr);
         reply->abort();
         delete reply;
     }
+    // The manager goes too, and with it its HTTP thread and what that thread still holds; a later
+    // transfer makes a new one.
+    delete m.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 namespace {

@@ -191,7 +191,8 @@ void run(Worker& w) {
                 ++it;
             }
         }
-        curl_multi_poll(w.multi, nullptr, 0, 20, nullptr);
+        // Idle, the thread sleeps until a request or a stop wakes it.
+        curl_multi_poll(w.multi, nullptr, 0, active.empty() ? 10000 : 20, nullptr);
     }
     for (auto& job : active) release(w, *job);
     std::lock_guard lock(w.mutex);

@@ -15,8 +15,8 @@
 
 namespace motor::net {
 
-// Past this a reply is a transport failure. The largest real reply (the general parameters with
-// every language's flag) is under 64 KiB; a list of a thousand shifts stays under 1 MiB.
+// Past this a reply is a transport failure. The largest reply the app reads today, the general
+// parameters, is about 2 KB; even a list of thousands of shifts stays far below this.
 inline constexpr long long kMaxReplyBytes = 4LL * 1024 * 1024;
 
 class RequestWorker {

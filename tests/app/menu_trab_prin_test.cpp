@@ -107,6 +107,7 @@ TEST_F(InicioRegistro, AShiftInProgressOpensTheDetailOnlyFromTheHome) {
         r["CODIGO_AREA"] = 3;
         r["C_TELEFONO"] = "";  // its alert belongs to the home as well
         fake.answer("Persona/ConsultarDatosPersona", FakeAnswer::json(motor::codec::encodeJson(r)).after(50));
+        fake.answer("ServicioDisponibilidad/ConsultarTurnoDetalle", FakeAnswer::json("{}"));
         menu_trab_prin::main();
         advance(0);
         if (!sigueEnInicio) {
@@ -116,7 +117,10 @@ TEST_F(InicioRegistro, AShiftInProgressOpensTheDetailOnlyFromTheHome) {
             pantalla_provisional::main("Notificaciones");
         }
         advance(50);
-        EXPECT_EQ(provisionalEs("Detalle de turno"), sigueEnInicio);
+        // The detail of that shift is asked for, the home its back target.
+        const auto detalle = fake.requestsTo("ServicioDisponibilidad/ConsultarTurnoDetalle");
+        EXPECT_EQ(detalle.size(), sigueEnInicio ? 1u : 0u);
+        EXPECT_EQ(menu_trab_prin::pantalla, sigueEnInicio ? "fichaDetalleTurno" : "notificaciones");
         EXPECT_EQ(provisionalEs("Notificaciones"), !sigueEnInicio);
         EXPECT_EQ(obrix_test::mensajesDeAlerta().size(), sigueEnInicio ? 1u : 0u);
         EXPECT_FALSE(menu_trab_prin::inicioDibujado());

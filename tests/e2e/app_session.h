@@ -127,6 +127,7 @@ struct Launch {
     int probePort = 0;
     bool keyring = false;  // keep secrets in the private test keyring (when one runs)
     std::string profile = "phone";
+    std::string start = "2026-03-10T09:30";  // the device's date and time when the app starts
     std::vector<std::string> sets = {};  // further settings, "name=value" each
     std::vector<std::string> extraArgs = {};  // further options of the app binary
 };
@@ -143,7 +144,7 @@ public:
         process_.setProcessEnvironment(env);
         process_.setProgram(appBinary());
         process_.setArguments({QStringLiteral("--automation"), QStringLiteral("--clock"), QStringLiteral("manual"),
-                               QStringLiteral("--start"), QStringLiteral("2026-03-10T09:30"),
+                               QStringLiteral("--start"), QString::fromStdString(launch_.start),
                                QStringLiteral("--profile"), QString::fromStdString(launch_.profile),
                                QStringLiteral("--data"), QString::fromStdString(launch_.dataDir),
                                QStringLiteral("--set"), QString::fromStdString("server.base=" + launch_.baseUrl),
@@ -226,6 +227,8 @@ public:
     }
     bool shows(const std::string& text) { return find({{"text", text}}).has_value(); }
     bool showsId(const std::string& id) { return find({{"id", id}}).has_value(); }
+    // Drawn somewhere, also scrolled out of its scroll view's window or off the screen.
+    bool holds(const std::string& text) { return find({{"text", text}, {"anywhere", true}}).has_value(); }
     bool showsPiece(const std::string& piece) { return find({{"contains", piece}}).has_value(); }
     Json dump() { return send({{"cmd", "dump"}}); }
     bool tapText(const std::string& text) { return send({{"cmd", "tap"}, {"text", text}}).value("ok", false); }
@@ -324,6 +327,14 @@ inline std::string asTestName(std::string text) {
 inline bool onSignIn(AppSession& app) { return app.shows("¿Olvidaste tu contraseña?"); }
 inline bool onWelcome(AppSession& app) { return app.shows("Registrarme"); }
 inline bool onHome(AppSession& app) { return app.shows("Horarios disponibles"); }
+// A request the screen waits for is under way.
+inline bool loading(AppSession& app) { return app.showsId("PantallaCarga"); }
+// The shift list, its reply drawn.
+inline bool onShiftList(AppSession& app) { return app.showsId("turnos_lista") && !loading(app); }
+// The shift detail drawn from its reply, for that shift code.
+inline bool onShiftDetail(AppSession& app, const std::string& code) {
+    return app.showsId("fichaDetalleTurno") && app.holds("Código del turno: " + code) && !loading(app);
+}
 inline bool onStandIn(AppSession& app, const std::string& title) {
     return app.shows(title) && app.shows("Esta sección estará disponible muy pronto.");
 }
@@ -387,9 +398,8 @@ protected:
     static bool reachHome(AppSession& app, const Worker& worker) { return reachSignIn(app) && signIn(app, worker); }
 
     // Ends a session once the back end has answered all it was asked and the app has had a
-    // moment for the answers: the engine does not yet end cleanly with a reply in flight (the
-    // sanitizer build reports Qt's network objects as leaked), and that is not what these cases
-    // are about.
+    // moment for the answers, so a case sees every request its steps caused. (Ending with a
+    // transfer under way is a case of its own: exit_test.cpp.)
     int quit(AppSession& app) {
         // Idle, and still idle after the app has had the time to act on the last answers (a reply
         // may start downloads, say).

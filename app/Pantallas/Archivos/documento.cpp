@@ -29,13 +29,7 @@ bool seQueda(unsigned char c) {
            c == '_' || c == '~' || c == ':' || c == '/';
 }
 
-// A listener that acts when the touch ends on its control.
-motor::TouchListener alSoltar(std::function<void()> hacer) {
-    return [hacer = std::move(hacer)](const motor::TouchEvent& e) {
-        if (e.phase == motor::Phase::Ended) hacer();
-        return true;
-    };
-}
+using controlBotones::alSoltar;
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "motor/device/system.h"
 #include "motor/scene/display.h"
 #include "motor/stage/screen.h"
+#include "explicacion.h"
 #include "pantalla_provisional.h"
 #include "propiedades.h"
 
@@ -32,7 +33,7 @@ constexpr const char* kRolTrabajador = "2";
 constexpr const char* kFuncionalidad = "1";
 
 // The explainer is not in the app yet: its stand-in returns here.
-void abrirExplicacion() { pantalla_provisional::main("Registro", fichaLogin); }
+void abrirExplicacion() { explicacion::main(); }
 
 void networkListener(const pantalla::Vigente& vigente, const std::string& correo, const std::string& clave,
                      const PeticionServidor::Respuesta& r) {
@@ -100,11 +101,16 @@ void fichaLogin() {
 
     motor::Object olvido = txt::texto("¿Olvidaste tu contraseña?", limites::right() - f, cy + 3 * f, 0.85 * S,
                                       std::nullopt, "right", 1, "R", "verde", g);
+    motor::Object sinCuenta = txt::texto("¿No tienes una cuenta?", cx - 1.2 * f, limites::bottom() - 3 * f, 0.85 * S,
+                                         std::nullopt, "center", 2, "R", "grisOscuro", g);
+    // A low screen brings the bottom line up to the recovery link: the link keeps just above it,
+    // so each touch area opens its own screen.
+    const double mitadOlvido = 0.65 * olvido.height();
+    const double arribaSinCuenta = sinCuenta.y() - 0.65 * sinCuenta.height();
+    if (olvido.y() + mitadOlvido > arribaSinCuenta) olvido.setY(arribaSinCuenta - mitadOlvido);
     button::botonInvisible(redireccionLogin(g, fichaClave::RestaurarClave), limites::right() - 3 * f, olvido.y(),
                            0.6 * olvido.width(), 1.3 * olvido.height(), g, "olvido_clave");
 
-    motor::Object sinCuenta = txt::texto("¿No tienes una cuenta?", cx - 1.2 * f, limites::bottom() - 3 * f, 0.85 * S,
-                                         std::nullopt, "center", 2, "R", "grisOscuro", g);
     txt::texto("Regístrate", sinCuenta.x() + 0.52 * sinCuenta.width(), sinCuenta.y(), 0.85 * S, std::nullopt, "right",
                2, "R", "verde", g);
     button::botonInvisible(redireccionLogin(g, abrirExplicacion), sinCuenta.x() + f, sinCuenta.y(),
