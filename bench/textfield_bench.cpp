@@ -83,6 +83,26 @@ void BM_TypeIntoAField(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeIntoAField)->Unit(benchmark::kMicrosecond);
 
+// A long text typed key by key, each key an "editing" with the whole text, as the app's fields
+// hear them: the time should grow with the length (the field's limit stops it at 32,767).
+void BM_TypeALongText(benchmark::State& state) {
+    startEngine();
+    auto f = native::newTextField({}, 384, 300, 420, 44);
+    std::size_t heard = 0;
+    f.setListener([&](const native::InputEvent& e) { heard += e.text.size(); });
+    const std::string text(static_cast<std::size_t>(state.range(0)), 'a');
+    for (auto _ : state) {
+        native::driver::type(f, text);
+        state.PauseTiming();
+        f.setText("");
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(heard);
+    state.SetComplexityN(state.range(0));
+    motor::shutdown();
+}
+BENCHMARK(BM_TypeALongText)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 int main(int argc, char** argv) {

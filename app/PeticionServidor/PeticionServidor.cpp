@@ -192,9 +192,10 @@ void verificarConexion(std::function<void(bool)> continuar) {
 
 void enviar(const Peticion& peticion, Manejador manejador) {
     if (faltaObligatorio(peticion)) {
-        // Asking without the value would only earn the server's refusal, drawn as an answer.
+        // Asking without the value would only earn the server's refusal, drawn as an answer. No
+        // worker is named, so there is nobody to tell: the sender hears of it, nothing shows.
         motor::log::event(peticion.ruta, "missing-value", 0);
-        fallarTransporte(peticion, manejador);
+        if (manejador) manejador(Respuesta{Resultado::FalloTransporte, {}});
         return;
     }
     // The body is built before anything shows, so nothing can fail once the overlay is up.

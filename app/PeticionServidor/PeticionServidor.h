@@ -44,7 +44,7 @@ struct Campo {
     std::string nombre = {};
     std::string valor = {};  // the value's text: numbers through textoNumero, records through encodeJson
     // The server cannot answer the route without this value (a person code, say): with it empty
-    // the request is not sent and the sender hears of a transport failure, its alert shown.
+    // the request is not sent and the sender hears of a transport failure, with no alert.
     bool obligatorio = false;
 };
 

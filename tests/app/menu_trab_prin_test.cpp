@@ -259,8 +259,7 @@ TEST_F(InicioRegistro, TheRequestCarriesThePersonCodeOfItsSourceAndTheToken) {
         if (c.codigoEnviado.empty()) {
             EXPECT_EQ(pedidosDeRegistro(), 0u);
             EXPECT_FALSE(icono::cargaVisible());
-            EXPECT_EQ(obrix_test::mensajesDeAlerta(),
-                      std::vector<std::string>{"Algo ha salido mal, no se ha podido cargar los datos"});
+            EXPECT_EQ(obrix_test::mensajesDeAlerta(), std::vector<std::string>{});
             continue;
         }
         ASSERT_EQ(pedidosDeRegistro(), 1u);

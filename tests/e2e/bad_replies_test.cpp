@@ -2,6 +2,7 @@
 // the app stays usable, shows no success for a failure and loses nothing. A route joins by being
 // listed once in kRoutes with what its failure must never look like.
 #include <functional>
+#include <tuple>
 
 #include "tests/e2e/app_session.h"
 
@@ -90,7 +91,10 @@ const std::vector<Route>& routes() {
     return all;
 }
 
-class BadReplies : public EndToEndTest, public ::testing::WithParamInterface<std::size_t> {
+// Each route's kinds run in parts, so no case holds the test command long.
+constexpr std::size_t kParts = 3;
+
+class BadReplies : public EndToEndTest, public ::testing::WithParamInterface<std::tuple<std::size_t, std::size_t>> {
 protected:
     // Answers whatever alert shows, as the worker would.
     static void dismissAlerts(AppSession& app) {
@@ -141,8 +145,11 @@ protected:
 };
 
 TEST_P(BadReplies, TheAppStaysUsableShowsNoSuccessAndLosesNothing) {
-    const Route& route = routes()[GetParam()];
-    for (const auto& bad : badReplies()) {
+    const Route& route = routes()[std::get<0>(GetParam())];
+    const std::size_t part = std::get<1>(GetParam());
+    const auto& kinds = badReplies();
+    for (std::size_t k = part * kinds.size() / kParts; k < (part + 1) * kinds.size() / kParts; ++k) {
+        const BadReply& bad = kinds[k];
         SCOPED_TRACE(std::string(route.route) + ", " + bad.what);
         backend.admin("/admin/faults", Json::object());
         backend.clearLog();
@@ -187,8 +194,13 @@ TEST_P(BadReplies, TheAppStaysUsableShowsNoSuccessAndLosesNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, BadReplies, ::testing::Range<std::size_t>(0, routes().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& routeInfo) { return asTestName(routes()[routeInfo.param].route); });
+INSTANTIATE_TEST_SUITE_P(Routes, BadReplies,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, routes().size()),
+                                            ::testing::Range<std::size_t>(0, kParts)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& c) {
+                             return asTestName(routes()[std::get<0>(c.param)].route) + "_part" +
+                                    std::to_string(std::get<1>(c.param) + 1);
+                         });
 
 }  // namespace
 }  // namespace e2e

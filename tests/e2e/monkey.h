@@ -209,7 +209,10 @@ private:
                                       : "";
         exitAsked_ = label == "Si" && alerts.front().value("message", "").find("salir") != std::string::npos;
         ++figures_.alertAnswers;
-        return send({{"cmd", "pressAlert"}, {"index", index}});
+        if (const std::string t = send({{"cmd", "pressAlert"}, {"index", index}}); !t.empty() || !exitAsked_) return t;
+        // "Si" on the exit alert ends the process, cleanly.
+        if (!app_->waitForExit(15000)) return "\"Si\" on the exit alert did not end the app";
+        return expectedExit() ? "" : "the app did not end cleanly after \"Si\" (exit " + std::to_string(app_->exitCode()) + ")";
     }
 
     std::string advanceClock() {
@@ -307,15 +310,17 @@ private:
         if (const std::string t = send({{"cmd", "errors"}}, &errors); !t.empty()) return t;
         if (!errors.value("errors", Json::array()).empty()) return "contained errors: " + errors["errors"].dump();
         if (requestPending()) return "";  // the network is still busy: judged at the next check
-        // The overlay goes up a moment before its request leaves: it must come down once nothing is
-        // pending any more.
+        // The overlay goes up a moment before its request leaves, and some screens hold it for a
+        // moment of their own: it must come down once nothing is pending and that time has passed.
         for (int look = 0;; ++look) {
             Json overlay;
             if (const std::string t = send({{"cmd", "find"}, {"id", "PantallaCarga"}}, &overlay); !t.empty()) return t;
             if (!overlay.value("ok", false)) break;
             if (requestPending()) return "";
-            if (look == 10) return "the loading overlay is up with no request pending";
-            if (const std::string t = send({{"cmd", "wait"}, {"ms", 50}}); !t.empty()) return t;
+            if (look == 12) return "the loading overlay is up with no request pending";
+            // A screen may hold the overlay for a while of its own clock (the clearance's 2 s).
+            if (const std::string t = send({{"cmd", "advance"}, {"ms", 250}}); !t.empty()) return t;
+            if (const std::string t = send({{"cmd", "wait"}, {"ms", 30}}); !t.empty()) return t;
         }
         // Something to touch, or an alert to answer; else time passes (the splash's and the
         // start's timers, a reply they wait for) and the screen is looked at again.

@@ -23,6 +23,9 @@ unsigned seedOf(unsigned fixed) {
 class RandomEvents : public EndToEndTest, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(RandomEvents, NoCrashHangContainedErrorStuckOverlayOrDeadEnd) {
+    // Web views record what they are asked to show instead of starting a browser engine: the run
+    // is about the app, and the engine's own threads are none of its business.
+    qputenv("MOTOR_WEB_VIEW", "recording");
     const unsigned seed = seedOf(GetParam());
     const Launch phone = launch();
     Monkey monkey(seed, backend, [&] { return start(phone); });
