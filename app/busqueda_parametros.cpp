@@ -48,7 +48,7 @@ void networkListenersesion(const PeticionServidor::Respuesta& r) {
         alInicioTrasUnSegundo();
         return;
     }
-    codigoSilencioso = PeticionServidor::texto(r.datos, "codigo_persona");
+    codigoSilencioso = PeticionServidor::leerCodigo(r.datos, "codigo_persona").value_or("");
     dentroDe(2000, principal_pantalla);
 }
 
@@ -83,7 +83,8 @@ void iniciarSesionGuardada() {
                                              {"codigoDispositivo", motor::device::deviceId()},
                                              {"tipo_rol", kRolTrabajador}},
                                   .estilo = PeticionServidor::Estilo::Code,
-                                  .espera = false},
+                                  .espera = false,
+                                  .utilizable = PeticionServidor::esInicioDeSesion},
                                  networkListenersesion);
     });
 }
