@@ -14,7 +14,7 @@
 //   GET    /admin/position-reports    the position reports received, oldest first
 //   POST   /admin/shift               {"codigo": 9221, "boton": 3, "indicativo": "C"} (each optional)
 #include "backend/http/handlers.h"
-#include "backend/wire/base64.h"
+#include "motor/codec/base64.h"
 #include "backend/push/push_client.h"
 #include "backend/store/demo_store.h"
 #include "backend/routes/all_routes.h"
@@ -104,7 +104,7 @@ void setFault(ServerState& state, const httplib::Request& request, httplib::Resp
         fault.suffix = body->value("suffix", "");
         // Bytes that are no text (a binary reply) come as Base64.
         if (body->contains("bodyBase64") && (*body)["bodyBase64"].is_string())
-            fault.body = wire::decodeBase64((*body)["bodyBase64"].get<std::string>()).value_or("");
+            fault.body = motor::codec::base64Decode((*body)["bodyBase64"].get<std::string>()).value_or("");
         if (body->contains("headers") && (*body)["headers"].is_object())
             for (const auto& [name, value] : (*body)["headers"].items())
                 if (value.is_string()) fault.headers[name] = value.get<std::string>();
