@@ -41,7 +41,7 @@ void main() {
     const double W = motor::screen::visibleWidth();
     const double H = motor::screen::visibleHeight();
     // The veil takes every touch: the home beneath gets none while the tour is up.
-    panel::FondoTransparenteNegativo(0, propiedades::centerX, propiedades::centerY, 2 * W, 2 * H, g, "recorrido_velo");
+    panel::FondoTransparenteNegativo(0, propiedades::centerX, propiedades::centerY, 2 * W, 2 * H, g, "");
 
     // The profile photo.
     const double anchoMarco = iconoAgregar.width();

@@ -5,6 +5,7 @@
 #include "Pantallas/Calificacion/calificacionNegocio.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "Pantallas/Persona/fichaClave.h"
+#include "Pantallas/Persona/fichaHistorial.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/pantalla.h"
 #include "cancelacion/cancelacion.h"
@@ -65,6 +66,7 @@ void registrar() {
     });
     pantalla::registrarEntrada("horarios", [] { horarios::agregarHorarios(menu_trab_prin::codigo_rol_persona); });
     pantalla::registrarEntrada("ingresar_horarios", [] { ingresar_horarios::main(1); });
+    pantalla::registrarEntrada("fichaHistorial", fichaHistorial::listadoHistorial);
     pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
     pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
     pantalla::registrarEntrada("calificacionNegocio", [] {

@@ -4,6 +4,7 @@
 
 #include "limites.h"
 #include "Vista/pantalla.h"
+#include "Pantallas/Persona/fichaHistorial.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/salidas.h"
 #include "motor/device/system.h"
@@ -106,7 +107,7 @@ void ejecutarEntrada(const std::string& id) {
     } else if (id == "btn_notificaciones") {
         conConexion([] { salirA("turnos", [] { turnos::main(2); }); });
     } else if (id == "btn_billetera") {
-        salirA("fichaHistorial", [] { pantalla_provisional::main("Historial de turnos", volverAlInicio); });
+        salirA("fichaHistorial", fichaHistorial::listadoHistorial);
     } else if (id == "btn_ofertas") {
         conConexion([] {
             cerrarMenu();

@@ -8,6 +8,7 @@
 #include "motor/native/alert.h"
 #include "motor/settings/settings.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
+#include "Pantallas/Persona/fichaHistorial.h"
 #include "notificaciones.h"
 #include "pantalla_provisional.h"
 #include "turnos/turnos.h"
@@ -72,7 +73,7 @@ bool ingresar_perfil(const motor::TouchEvent& e) {
 bool configurar_precio_perfil(const motor::TouchEvent& e) { return ingresar_perfil(e); }
 
 bool ir_historial(const motor::TouchEvent& e) {
-    if (soltado(e)) provisional("historial", "Historial");
+    if (soltado(e)) salirDelInicio("historial", fichaHistorial::listadoHistorial);
     return true;
 }
 

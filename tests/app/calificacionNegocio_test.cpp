@@ -10,6 +10,7 @@
 #include "backend/admin/request_log.h"
 #include "Vista/valoresFormulario.h"
 #include "fontsize.h"
+#include "menu_trab/campos.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "motor/automation/driver.h"
 #include "motor/device/system.h"
@@ -38,6 +39,8 @@ protected:
         motor::secure::useMemoryBackend();
         motor::device::setRecording(true);
         fijarFontsize();
+        // Signed in during this run: the home keeps its own person code.
+        menu_trab::salida = 1;
         menu_trab_prin::codigo_persona = "101";
         menu_trab_prin::codigo_rol_persona = "201";
     }

@@ -63,7 +63,7 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
         {"bell", [] { return controles().campana.object(); }, "notificaciones", "notificaciones", "regresar"},
         {"photo", [] { return menu_trab_prin::btn_subirfoto; }, "contacto", "Perfil"},
         {"price", [] { return controles().precio; }, "contacto", "Perfil"},
-        {"hours", [] { return controles().horas; }, "historial", "Historial"},
+        {"hours", [] { return controles().horas; }, "historial", "fichaHistorial", "regresar"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);

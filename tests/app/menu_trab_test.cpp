@@ -102,7 +102,7 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
         {"btn_perfil", false, "Perfil", "fichaPerfil", std::nullopt, false, 0},
         {"btn_notificaciones", true, "", "turnos", std::nullopt, false, 2},
         {"btn_notificaciones", false, "", "menu_trab_prin", Alerta{"", kSinConexion, "OK"}, true, 1},
-        {"btn_billetera", false, "Historial de turnos", "fichaHistorial", std::nullopt, false, 0},
+        {"btn_billetera", true, "", "fichaHistorial", std::nullopt, false, 1},
         {"btn_ofertas", true, "", "menu_trab_prin", Alerta{"", "En construcción", "OK"}, false, 1},
         {"btn_ofertas", false, "", "menu_trab_prin", Alerta{"", kSinConexion, "OK"}, true, 1},
         {"btn_cerrarsesion", false, "", "menu_trab_prin", Alerta{"", kSinConexion, "OK"}, true, 1},
@@ -117,11 +117,13 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
         tocar(c.id);
         advance(600);
         EXPECT_EQ(fake.probes().size(), c.sondeos);
-        // The shift list asks for the worker's shifts as it opens (its own probe); nothing else is sent.
-        const bool lista = std::string(c.marca) == "turnos";
-        EXPECT_EQ(turnos::visible(), lista);
+        // The shift list and the history ask the server as they open (their own probe); nothing
+        // else is sent.
+        const bool lista = std::string(c.marca) == "turnos" || std::string(c.marca) == "fichaHistorial";
+        EXPECT_EQ(turnos::visible(), std::string(c.marca) == "turnos");
+        EXPECT_EQ(pantalla::abierta("fichaHistorial"), std::string(c.marca) == "fichaHistorial");
         EXPECT_EQ(fake.requests().size(), lista ? 1u : 0u);
-        if (lista) turnos::destroyInterface();
+        if (lista) pantalla::cerrarTodas();
         EXPECT_EQ(alertas(), c.alerta ? std::vector<Alerta>{*c.alerta} : std::vector<Alerta>{});
         EXPECT_EQ(menu_trab::isOpen, c.menuAbierto);
         EXPECT_EQ(pantalla::abierta("menu_trab"), c.menuAbierto);
@@ -140,7 +142,7 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
 }
 
 TEST_F(MenuGuionado, TheStandInsLeadBackToTheHome) {
-    for (const char* id : {"btn_perfil", "btn_billetera"}) {
+    for (const char* id : {"btn_perfil"}) {
         SCOPED_TRACE(id);
         reiniciar("phone");
         abrir();

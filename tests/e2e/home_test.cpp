@@ -120,6 +120,7 @@ enum class Outcome {
     OpenedUrl,  // an address opened outside the app; the menu stays open
     Home,       // the home drawn again; the menu goes
     ShiftList,  // the shift list on its "Confirmados" tab, whose back arrow draws the home again
+    History,    // the history of finished shifts, whose "volver" draws the home again
 };
 
 struct EntryCase {
@@ -132,7 +133,7 @@ TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
     const EntryCase entries[] = {
         {"btn_perfil", Outcome::StandIn, "Perfil"},
         {"btn_notificaciones", Outcome::ShiftList, "Turnos"},
-        {"btn_billetera", Outcome::StandIn, "Historial de turnos"},
+        {"btn_billetera", Outcome::History, "Aquí encuentras el registro de todos los turnos terminados hasta el día de hoy"},
         {"btn_ofertas", Outcome::Alert, "En construcción"},
         {"btn_hablar", Outcome::OpenedUrl, "https://www.obrix.example/contacto"},
         {"menu_logo", Outcome::Home, ""},
@@ -169,6 +170,11 @@ TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
                 break;
             case Outcome::ShiftList:
                 ASSERT_TRUE(app->waitUntil([&] { return onShiftList(*app); }));
+                EXPECT_FALSE(app->showsId("btn_cerrarsesion")) << "the menu went with the home";
+                ASSERT_TRUE(app->tapId("volver"));
+                break;
+            case Outcome::History:
+                ASSERT_TRUE(app->waitUntil([&] { return app->shows(e.what) && app->showsId("volver"); }));
                 EXPECT_FALSE(app->showsId("btn_cerrarsesion")) << "the menu went with the home";
                 ASSERT_TRUE(app->tapId("volver"));
                 break;
