@@ -115,12 +115,14 @@ void buscar_sesiones() {
     logo = motor::display::newImage(splash, "Imagenes/logo.png");
     logo.setScale(0.7);
     logo.setPosition(384, 512);
-    filesqlite::adelantarClaveLogin();
     PeticionServidor::verificarConexion([](bool alcanzable) {
         if (!alcanzable) {
             dentroDe(2000, ConsultarTurnosCamino);
             return;
         }
+        // The kept password is read while the version check is on the network (after the first
+        // frame, which the store's opening would otherwise delay).
+        filesqlite::adelantarClaveLogin();
         PeticionServidor::enviar(
             {.ruta = "Version/ValidarVersion", .estilo = PeticionServidor::Estilo::CualquierJson, .espera = false}, LVT);
     });

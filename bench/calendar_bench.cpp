@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Calendario/calendario.h"
+#include "bench/support/bench_support.h"
 #include "fontsize.h"
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
@@ -27,19 +28,21 @@ double percentile(std::vector<double> v, double q) {
     return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
 }
 
+// Each in a temporary folder of its own, so two runs side by side never share a file.
 struct Sesion {
-    explicit Sesion(const char* carpeta) {
+    explicit Sesion(const char* nombre) : carpeta(nombre) {
         motor::StartOptions o;
         o.profile = "phone";
         o.manualClock = true;
         motor::start(o);
-        motor::files::setDataRoot(carpeta);
+        motor::files::setDataRoot(carpeta.path());
         fijarFontsize();
         fake.answer("ParametrosGenerales/ConsultarFechasEspecialesCalendario",
                     motor::net::FakeAnswer::json(R"({"tam": 3, "fecha": [5, 18, 25]})"));
         calendario::dateActual = calendario::hoy();
     }
     ~Sesion() { motor::shutdown(); }
+    bench::TempFolder carpeta;
     motor::net::FakeTransport fake;
 };
 
@@ -49,7 +52,7 @@ void informar(benchmark::State& state, const std::vector<double>& ms) {
 }
 
 void BM_DrawMonthGrid(benchmark::State& state) {
-    Sesion s("/tmp/obrix-calendar-bench");
+    Sesion s("obrix-calendar-bench");
     std::vector<double> ms;
     motor::Object grupo;
     for (auto _ : state) {
@@ -66,7 +69,7 @@ void BM_DrawMonthGrid(benchmark::State& state) {
 BENCHMARK(BM_DrawMonthGrid)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void BM_TurnMonthForward(benchmark::State& state) {
-    Sesion s("/tmp/obrix-calendar-bench");
+    Sesion s("obrix-calendar-bench");
     motor::Object grupo = motor::display::newGroup();
     calendario::calendarioMensual(150, 600, grupo, "single");
     motor::clock::advance(0);

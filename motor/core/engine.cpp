@@ -46,7 +46,9 @@ void clearScene(Engine& e) {
 
 void start(const StartOptions& options) {
     shutdown();
-    fonts::registerAhead();
+    // At the event loop's first turn: a first frame painted at once (the splash, which has no
+    // text) does not share the processor with it.
+    if (QCoreApplication::instance()) QTimer::singleShot(0, [] { fonts::registerAhead(); });
     auto& slot = detail::enginePtr();
     slot = std::make_unique<detail::Engine>();
     auto& e = *slot;
