@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 #include "limites.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "motor/device/system.h"
@@ -99,7 +100,7 @@ void conConexion(std::function<void()> accion) {
 
 void ejecutarEntrada(const std::string& id) {
     if (id == "btn_perfil") {
-        salirA("fichaPerfil", [] { pantalla_provisional::main("Perfil", volverAlInicio); });
+        salirA("fichaPerfil", fichaPerfil::fichaDePerfil);
     } else if (id == "btn_notificaciones") {
         conConexion([] { salirA("turnos", [] { pantalla_provisional::main("Turnos", volverAlInicio); }); });
     } else if (id == "btn_billetera") {

@@ -1,5 +1,9 @@
 #include "menu_trab_prin/salidas.h"
 
+#include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
+#include "actualizar_datos/actualizar_datos.h"
+#include "actualizar_ubicacion.h"
+
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/menu.h"
 #include "motor/core/containment.h"
@@ -32,8 +36,8 @@ void salirDelInicio(const std::string& marca, const std::function<void()>& abrir
 
 void volverAlInicio() { main(); }
 
-void abrirEditorIdentidad() { provisional("actualizar_datos", "Información identidad"); }
-void abrirEditorUbicaciones() { provisional("actualizar_ubicacion", "Ubicaciones"); }
+void abrirEditorIdentidad() { salirDelInicio("actualizar_datos", [] { actualizar_datos::main(1); }); }
+void abrirEditorUbicaciones() { salirDelInicio("actualizar_ubicacion", actualizar_ubicacion::main); }
 void abrirDetalleTurno(const std::string& /*codigoServicio*/, const std::string& /*codigoArea*/) {
     provisional("fichaDetalleTurno", "Detalle de turno");
 }
@@ -59,7 +63,7 @@ bool ver_notificaciones(const motor::TouchEvent& e) {
 }
 
 bool ingresar_perfil(const motor::TouchEvent& e) {
-    if (soltado(e)) provisional("contacto", "Perfil");
+    if (soltado(e)) salirDelInicio("contacto", fichaPerfil::fichaDePerfil);
     return true;
 }
 

@@ -17,5 +17,6 @@ void registerNotificationRoutes(routing::RouteRegistry& registry);
 void registerHoursRoutes(routing::RouteRegistry& registry);
 void registerSessionRoutes(routing::RouteRegistry& registry);
 void registerOlderStubRoutes(routing::RouteRegistry& registry);
+void registerProfileRoutes(routing::RouteRegistry& registry);
 
 }  // namespace obrix::backend::routes

@@ -1,5 +1,7 @@
 #include "backend/store/schema.h"
 
+#include "backend/store/profile_data.h"
+
 namespace obrix::backend::store {
 namespace {
 
@@ -163,6 +165,7 @@ bool ensureSchema(Database& db) {
     count.step();
     bool fresh = count.integer(0) == 0;
     db.exec(kSchema);
+    ensureProfileSchema(db);
     return fresh;
 }
 

@@ -32,6 +32,7 @@
 #include "motor/touch/touch.h"
 #include "motor/widgets/automation.h"
 #include "motor/widgets/scroll_view.h"
+#include "Vista/pantalla.h"
 #include "pantalla_provisional.h"
 #include "tests/support/demo_backend.h"
 #include "tests/support/engine_fixture.h"
@@ -45,6 +46,8 @@ namespace automation = motor::automation;
 
 constexpr const char* kCorreo = "valentina.gomez@correo.example";
 constexpr const char* kSinConexion = "No se ha podido realizar la acción, revisa tu conexión a internet";
+// The profile entry opens the real hub, which refreshes the worker's areas as it opens.
+bool perfilAbierto() { return pantalla::abierta("fichaPerfil"); }
 
 struct Alerta {
     std::string titulo;
@@ -134,7 +137,8 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
         size_t sondeos;
     };
     const std::vector<Caso> casos = {
-        {"btn_perfil", false, "Perfil", "fichaPerfil", std::nullopt, false, 0},
+        {"btn_perfil", false, "Perfil", "fichaPerfil",
+         Alerta{"", "No se ha podido realizar la búsqueda, revisa tu conexión a internet", "OK"}, false, 1},
         {"btn_notificaciones", true, "Turnos", "turnos", std::nullopt, false, 1},
         {"btn_notificaciones", false, "", "menu_trab_prin", Alerta{"", kSinConexion, "OK"}, true, 1},
         {"btn_billetera", false, "Historial de turnos", "fichaHistorial", std::nullopt, false, 0},
@@ -157,8 +161,11 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
         EXPECT_EQ(menu_trab::isOpen, c.menuAbierto);
         EXPECT_EQ(menu_trab::menuVisible(), c.menuAbierto);
         EXPECT_EQ(menu_trab_prin::pantalla, c.marca);
-        EXPECT_EQ(pantalla_provisional::visible(), *c.pantalla != '\0');
-        if (*c.pantalla) {
+        const bool esPerfil = std::string(c.pantalla) == "Perfil";
+        EXPECT_EQ(pantalla_provisional::visible(), *c.pantalla != '\0' && !esPerfil);
+        if (esPerfil) {
+            EXPECT_TRUE(perfilAbierto());
+        } else if (*c.pantalla) {
             EXPECT_EQ(pantalla_provisional::nombreActual(), c.pantalla);
         }
         if (!c.menuAbierto && !*c.pantalla) {
@@ -176,7 +183,9 @@ TEST_F(MenuGuionado, TheStandInsLeadBackToTheHome) {
         reiniciar("phone");
         abrir();
         tocar(id);
-        ASSERT_TRUE(pantalla_provisional::visible());
+        ASSERT_TRUE(pantalla_provisional::visible() || perfilAbierto());
+        advance(10);      // the hub's refresh: its probe holds the touches until it answers
+        cerrarAlertas();  // and its reply may have said something against the empty script
         tocar("volver");
         EXPECT_EQ(menu_trab_prin::pantalla, "menu_trab_prin");
         cerrarAlertas();  // whatever the home's own requests said against the empty script
@@ -285,7 +294,7 @@ TEST_F(MenuGuionado, OpeningAgainWhileTheExitRunsKeepsTheNewMenu) {
     EXPECT_TRUE(menu_trab::menuVisible());
     EXPECT_TRUE(menu_trab::isOpen);
     tocar("btn_perfil");
-    EXPECT_EQ(pantalla_provisional::nombreActual(), "Perfil");
+    EXPECT_TRUE(perfilAbierto());
 }
 
 TEST_F(MenuGuionado, ADragBeyondTenUnitsOnAnEntryScrollsInsteadOfFiring) {
@@ -302,7 +311,7 @@ TEST_F(MenuGuionado, ADragBeyondTenUnitsOnAnEntryScrollsInsteadOfFiring) {
         const double x = perfil->center.x, y = perfil->center.y;
         motor::touch::drag(x, y, x, y + c.dy, 6);
         advance(600);
-        EXPECT_EQ(pantalla_provisional::visible(), c.dispara);
+        EXPECT_EQ(perfilAbierto(), c.dispara);
         EXPECT_EQ(menu_trab::isOpen, !c.dispara);
         if (!c.dispara && c.dy < 0) {
             EXPECT_LT(motor::widgets::ScrollView::find(menu_trab::idScrollMenu).contentPosition(), 0);
@@ -424,7 +433,7 @@ TEST_F(MenuGuionado, SignOutClearsAtOnceAndFollowsTheReply) {
         EXPECT_EQ(filesqlite::Ver_Datos_Persona().size(), c.filaPersonaQueda ? 1u : 0u);
         EXPECT_EQ(alertas(), c.alerta ? std::vector<Alerta>{*c.alerta} : std::vector<Alerta>{});
         if (c.saleDelInicio) {
-            EXPECT_EQ(pantalla_provisional::nombreActual(), "Perfil");
+            EXPECT_TRUE(perfilAbierto());
         }
         if (c.bienvenida) {
             EXPECT_NE(menu_trab_prin::pantalla, "menu_trab_prin");

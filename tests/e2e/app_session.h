@@ -55,6 +55,8 @@ public:
     }
 
     std::string baseUrl() { return demo_.server().baseUrl(); }
+    // The back end's data folder (its store and the files uploaded to it).
+    std::string dataDir() { return QFileInfo(QString::fromStdString(demo_.server().databasePath())).absolutePath().toStdString(); }
     int port() { return demo_.server().port(); }
 
     std::vector<obrix::backend::admin::LoggedRequest> requests(const std::string& route = "") {
@@ -125,6 +127,7 @@ struct Launch {
     int probePort = 0;
     bool keyring = false;  // keep secrets in the private test keyring (when one runs)
     std::string profile = "phone";
+    std::vector<std::string> settings = {};  // further "--set name=value" of the case
 };
 
 // One run of the app binary.
@@ -145,6 +148,8 @@ public:
                                QStringLiteral("--set"), QString::fromStdString("server.base=" + launch_.baseUrl),
                                QStringLiteral("--set"), QStringLiteral("probe.host=127.0.0.1"),
                                QStringLiteral("--set"), QStringLiteral("probe.port=%1").arg(launch_.probePort)});
+        for (const auto& setting : launch_.settings)
+            process_.setArguments(process_.arguments() << QStringLiteral("--set") << QString::fromStdString(setting));
         // Logs and Qt's messages, kept for a look when a case fails.
         process_.setStandardErrorFile(QString::fromStdString(launch_.dataDir + "-stderr.log"), QIODevice::Append);
         process_.start();
@@ -294,6 +299,10 @@ inline bool onWelcome(AppSession& app) { return app.shows("Registrarme"); }
 inline bool onHome(AppSession& app) { return app.shows("Horarios disponibles"); }
 inline bool onStandIn(AppSession& app, const std::string& title) {
     return app.shows(title) && app.shows("Esta sección estará disponible muy pronto.");
+}
+// A screen of the app by its title, not a stand-in.
+inline bool onScreen(AppSession& app, const std::string& title) {
+    return app.shows(title) && !app.shows("Esta sección estará disponible muy pronto.");
 }
 
 // A seed worker of the demo back end, as the home shows them.

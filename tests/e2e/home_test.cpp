@@ -66,7 +66,7 @@ TEST_P(WorkerRecord, ARecordThatFailsATestLeadsToTheScreenThatMendsIt) {
         app->screenshot(std::string("record-alert-") + c.name);
         ASSERT_TRUE(app->pressAlert("Aceptar"));
     }
-    ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, c.standIn); })) << c.standIn;
+    ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, c.standIn) || onScreen(*app, c.standIn); })) << c.standIn;
     EXPECT_FALSE(onHome(*app));
     if (c.alert.empty()) {
         // The shift in progress opens at once: no alert, and the home's counters are never asked.
@@ -104,6 +104,7 @@ protected:
 // Where a control of the open menu leads.
 enum class Outcome {
     StandIn,    // a screen that is not in the app yet, whose back arrow draws the home again
+    Screen,     // a screen of the app (by its title) whose back arrow draws the home again
     Alert,      // an alert over the home; the menu closes
     OpenedUrl,  // an address opened outside the app; the menu stays open
     Home,       // the home drawn again; the menu goes
@@ -117,7 +118,7 @@ struct EntryCase {
 
 TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
     const EntryCase entries[] = {
-        {"btn_perfil", Outcome::StandIn, "Perfil"},
+        {"btn_perfil", Outcome::Screen, "Perfil Vidizuv"},
         {"btn_notificaciones", Outcome::StandIn, "Turnos"},
         {"btn_billetera", Outcome::StandIn, "Historial de turnos"},
         {"btn_ofertas", Outcome::Alert, "En construcción"},
@@ -134,7 +135,10 @@ TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
         ASSERT_TRUE(app->tapId(e.id));
         switch (e.outcome) {
             case Outcome::StandIn:
-                ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, e.what); }));
+            case Outcome::Screen:
+                ASSERT_TRUE(app->waitUntil([&] {
+                    return e.outcome == Outcome::Screen ? onScreen(*app, e.what) : onStandIn(*app, e.what);
+                }));
                 EXPECT_FALSE(app->showsId("btn_cerrarsesion")) << "the menu went with the home";
                 // Its back arrow draws the home again, from the local copy this time.
                 ASSERT_TRUE(app->tapId("volver"));

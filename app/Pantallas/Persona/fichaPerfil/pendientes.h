@@ -1,0 +1,18 @@
+#pragma once
+// Screens the hub leads to that are not in the app yet. Each is a marked stand-in until its own
+// module lands; the hub calls them through these names only.
+#include <string>
+
+namespace fichaPerfil::pendientes {
+
+void visualizacionExperiencia();
+void visualizacionEstudios();
+void fichaAreas();
+void visualizacionIdiomas();
+void visualizarTransporte();
+// The day availability list for the role, whose back arrow returns to the hub.
+void agregarHorarios(const std::string& codigoRol);
+// The document viewer over the current screen; its back arrow uncovers what lies beneath.
+void pantallaDocumento(const std::string& url);
+
+}  // namespace fichaPerfil::pendientes
