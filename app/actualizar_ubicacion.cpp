@@ -52,6 +52,7 @@ Object cajaDireccion(motor::widgets::ScrollView scroll, double y, const std::str
     icono::RectanguloRedondeadoGenerico(propiedades::centerX, y, 8.5 * f, 1.1 * f, 5, "grisClaro", contenido);
     Object etiqueta = txt::texto(texto, propiedades::centerX - 4 * f, y, 8 * f, std::nullopt, "left", 2, "R",
                                  "grisClaro", contenido);
+    etiqueta.setId(id + "_texto");
     button::botonInvisible(
         [scroll, registro, etiqueta](const motor::TouchEvent& e) {
             if (e.phase == motor::Phase::Moved && (e.x != e.xStart || e.y != e.yStart)) {

@@ -33,6 +33,14 @@ protected:
     static bool scrollTo(AppSession& app, const std::string& id, double position) {
         return app.send({{"cmd", "scroll"}, {"id", id}, {"position", position}}).value("ok", false);
     }
+    // Scrolls the view down until the object shows, and a little further so it shows whole.
+    static bool reveal(AppSession& app, const std::string& scroll, const std::string& id) {
+        for (double position = 0; position >= -3000; position -= 150) {
+            if (!scrollTo(app, scroll, position)) return false;
+            if (app.showsId(id)) return scrollTo(app, scroll, position - 250) && app.showsId(id);
+        }
+        return false;
+    }
     static void pick(AppSession& app, const std::string& path) { app.must({{"cmd", "pickPhoto"}, {"path", path}}); }
     // The hub from the home's photo.
     static bool openHub(AppSession& app) {
@@ -96,6 +104,7 @@ TEST_F(Perfil, TheHubFromTheHomeAndFromTheSideMenu) {
 struct IdentityCase {
     const char* name;
     bool uploadFails;
+    const char* profile = "phone";
     friend void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -104,7 +113,9 @@ class Identidad : public Perfil, public ::testing::WithParamInterface<IdentityCa
 TEST_P(Identidad, TheIncompleteWorkerCompletesTheRecordAcceptsTheTermsAndUploadsAProof) {
     const IdentityCase& c = GetParam();
     if (c.uploadFails) backend.admin("/admin/fault", {{"route", "SubirSaludObx.php"}, {"kind", "http-500"}});
-    auto app = start();
+    Launch l = launch();
+    l.profile = c.profile;
+    auto app = start(l);
     ASSERT_TRUE(reachSignIn(*app));
     ASSERT_TRUE(typeLogin(*app, kAndres));
     ASSERT_TRUE(app->waitUntil([&] { return !app->alertMessage().empty(); }));
@@ -113,9 +124,10 @@ TEST_P(Identidad, TheIncompleteWorkerCompletesTheRecordAcceptsTheTermsAndUploads
     EXPECT_EQ(textOf(*app, "primer_apellido_etiqueta"), "Ramírez");
     EXPECT_EQ(textOf(*app, "tipo_documento_etiqueta"), "Cédula de ciudadanía");
     // The record has no birth date: the three boxes ask for it.
+    ASSERT_TRUE(reveal(*app, "scroll_identidad", "anio_etiqueta"));
     EXPECT_EQ(textOf(*app, "dia_etiqueta"), "Día");
     EXPECT_EQ(textOf(*app, "anio_etiqueta"), "Año");
-    app->screenshot(std::string("identity-phone-") + c.name);
+    app->screenshot(std::string("identity-") + c.name);
 
     ASSERT_TRUE(app->typeInto({{"id", "dia_marco"}}, "5"));
     EXPECT_EQ(textOf(*app, "dia_etiqueta"), "05");
@@ -128,8 +140,9 @@ TEST_P(Identidad, TheIncompleteWorkerCompletesTheRecordAcceptsTheTermsAndUploads
     ASSERT_TRUE(app->typeInto({{"id", "anio_marco"}}, "1990"));
     EXPECT_EQ(app->alertMessage(), "");
 
-    ASSERT_TRUE(scrollTo(*app, "scroll_identidad", -2000));
+    ASSERT_TRUE(reveal(*app, "scroll_identidad", "perfil_marco"));
     ASSERT_TRUE(app->typeInto({{"id", "perfil_marco"}}, "Bartender de eventos y coctelería."));
+    ASSERT_TRUE(reveal(*app, "scroll_identidad", "subir_Salud"));
     pick(*app, kFoto);
     ASSERT_TRUE(app->tapId("subir_Salud"));
     app->advance(150);
@@ -146,11 +159,12 @@ TEST_P(Identidad, TheIncompleteWorkerCompletesTheRecordAcceptsTheTermsAndUploads
     app->advance(250);
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId("terminos"); }));
     EXPECT_TRUE(app->showsPiece("TÉRMINOS Y CONDICIONES DE USO"));
-    app->screenshot(std::string("terms-phone-") + c.name);
+    app->screenshot(std::string("terms-") + c.name);
     ASSERT_TRUE(app->tapId("terminos"));
     ASSERT_TRUE(app->waitUntil([&] { return !app->shows("Términos"); }));
     EXPECT_EQ(fieldOf(backend.requests("Persona/AceptarTerminosYCondiciones").front(), "codigo_persona"), "102");
     // The editor lies underneath as it was.
+    ASSERT_TRUE(reveal(*app, "scroll_identidad", "dia_etiqueta"));
     EXPECT_EQ(textOf(*app, "dia_etiqueta"), "05");
 
     ASSERT_TRUE(app->tapId("guardar_identidad"));
@@ -181,7 +195,8 @@ TEST_P(Identidad, TheIncompleteWorkerCompletesTheRecordAcceptsTheTermsAndUploads
 }
 
 INSTANTIATE_TEST_SUITE_P(Upload, Identidad,
-                         ::testing::Values(IdentityCase{"uploaded", false}, IdentityCase{"refused", true}),
+                         ::testing::Values(IdentityCase{"uploaded", false}, IdentityCase{"refused", true},
+                                           IdentityCase{"tablet", false, "tablet"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Perfil, TheMissingLocationsAreSetOnTheMapAndTheHomeNoLongerAsks) {
@@ -208,7 +223,7 @@ TEST_F(Perfil, TheMissingLocationsAreSetOnTheMapAndTheHomeNoLongerAsks) {
     ASSERT_TRUE(app->tapId("guardar_ubicacion"));
     EXPECT_EQ(app->alertMessage(), "");
     ASSERT_FALSE(app->showsId("mapa_ubicacion"));
-    EXPECT_NE(textOf(*app, "caja_casa"), "Dirección");
+    EXPECT_NE(textOf(*app, "caja_casa_texto"), "Dirección");
 
     // Frequent: the device's position.
     ASSERT_TRUE(app->tapId("caja_frecuente"));
@@ -300,6 +315,45 @@ TEST_F(Perfil, TheAlbumTakesACroppedPhotoUsesItAsProfilePhotoAndDeletesIt) {
     ASSERT_TRUE(app->tapId("eliminar_foto"));
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId("agregar_foto"); }));
     EXPECT_TRUE(app->waitUntil([&] { return backend.idle(); }));
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
+// Every profile screen on the tablet, for a look at the screenshots.
+TEST_F(Perfil, TheProfileScreensOnTheTablet) {
+    Launch l = conMapa();
+    l.profile = "tablet";
+    auto app = start(l);
+    ASSERT_TRUE(reachHome(*app, kValentina));
+    ASSERT_TRUE(openHub(*app));
+    app->screenshot("hub-tablet");
+    ASSERT_TRUE(app->tapId("editar_telefono"));
+    ASSERT_TRUE(app->waitUntil([&] { return textOf(*app, "primer_nombre_etiqueta") == "Valentina"; }));
+    app->screenshot("identity-tablet-filled");
+    ASSERT_TRUE(app->tapId("volver_identidad"));
+    ASSERT_TRUE(app->waitUntil([&] { return onScreen(*app, "Perfil Vidizuv"); }));
+    ASSERT_TRUE(app->tapId("ubicacion_preferida"));
+    ASSERT_TRUE(app->waitUntil([&] { return textOf(*app, "caja_casa_texto") == "Calle 72 # 10-34"; }));
+    app->screenshot("locations-tablet");
+    ASSERT_TRUE(app->tapId("caja_casa"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("mapa_ubicacion"); }));
+    app->advance(1100);
+    app->wait(500);
+    app->screenshot("map-picker-tablet");
+    ASSERT_TRUE(app->tapId("volver_mapa"));
+    ASSERT_TRUE(app->tapId("cancelar_ubicaciones"));
+    ASSERT_TRUE(app->waitUntil([&] { return onScreen(*app, "Perfil Vidizuv"); }));
+    ASSERT_TRUE(app->tapId("foto_perfil"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("agregar_foto") && backend.idle(); }));
+    app->wait(300);
+    app->screenshot("album-tablet");
+    pick(*app, kFoto);
+    ASSERT_TRUE(app->tapId("agregar_foto"));
+    app->advance(10);
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("guardar_recorte"); }));
+    app->screenshot("crop-tablet");
+    ASSERT_TRUE(app->tapId("cancelar_recorte"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("agregar_foto"); }));
     EXPECT_EQ(app->containedErrors(), Json::array());
     EXPECT_EQ(quit(*app), 0);
 }

@@ -141,10 +141,10 @@ void fichaAlbum() {
                                      motor::Json(menu_trab_prin::returncodigo()), g, false);
     marco.setId("foto_album_perfil");
     y = marco.y() + marco.height() / 2 + 0.6 * f;
-    Object agregar = txt::texto("Agregar otra fotografía", propiedades::centerX + 0.4 * f, y, 6 * f, std::nullopt,
-                                "center", 2, "R", std::nullopt, g);
-    icono::icono_agregar_verde(agregar.x() - agregar.width() / 2 - 0.5 * f, y, 0.6 * f, g);
-    button::botonInvisible(cargar_foto, propiedades::centerX, y, agregar.width() / 2 + f, 0.9 * f, g, "agregar_foto");
+    icono::icono_agregar_verde(propiedades::centerX - 2.7 * f, y, 0.6 * f, g);
+    txt::texto("Agregar otra fotografía", propiedades::centerX - 2.2 * f, y, 5.5 * f, std::nullopt, "left", 2, "R",
+               std::nullopt, g);
+    button::botonInvisible(cargar_foto, propiedades::centerX, y, 3 * f, 0.9 * f, g, "agregar_foto");
     const double arriba = y + 0.8 * f;
     PeticionServidor::enviar(
         {.ruta = "Persona/ConsultarFotos",

@@ -90,7 +90,7 @@ void fichaDePerfil() {
     button::botonInvisible(pantallaPerfil.ir(menu_trab_prin::main), limites::left() + 0.6 * f, barra.y(), 2.5 * f,
                            2.3 * f, g, "volver");
     const double arriba = barra.y() + barra.height() / 2;
-    scrollPerfil = M::scrollView(arriba, 0, propiedades::widthTotal(), limites::bottom() - arriba, "scroll_perfil");
+    scrollPerfil = M::scrollView(arriba, 0, 768, limites::bottom() - arriba, "scroll_perfil");
     g.insert(scrollPerfil.object());
 
     const filesqlite::Filas filas = filesqlite::Ver_Datos_Persona();
