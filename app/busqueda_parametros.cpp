@@ -1,14 +1,17 @@
 #include "busqueda_parametros.h"
 
 #include "PeticionServidor/PeticionServidor.h"
+#include "PeticionServidor/lectura.h"
+#include "Vista/pantalla.h"
+#include "ajustes_app.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
 #include "menu_trab/campos.h"
 #include "menu_trab_prin/menu_trab_prin.h"
-#include "motor/codec/numbers.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/scene/display.h"
+#include "motor/scene/prefetch.h"
 #include "motor/time/timer.h"
 #include "parametros_generales.h"
 #include "propiedades.h"
@@ -16,7 +19,8 @@
 namespace busqueda_parametros {
 namespace {
 
-motor::Object splash;
+// Closed once the first screen is drawn over it.
+pantalla::Pantalla escena{"busqueda_parametros"};
 motor::Object logo;
 std::string codigoSilencioso;
 constexpr const char* kRolTrabajador = "2";
@@ -48,12 +52,23 @@ void networkListenersesion(const PeticionServidor::Respuesta& r) {
     dentroDe(2000, principal_pantalla);
 }
 
+// The home's pictures: with a kept login the home comes next, and its pictures decode on helper
+// threads while the sign-in is on the network instead of one after the other as it is built.
+const std::vector<std::string> kImagenesDelInicio = {
+    "Imagenes/background.jpg", "Imagenes/cloud.png", "Imagenes/navbar.png", "Imagenes/navbar_inferior.png",
+    "Imagenes/btn_puntos.png", "Imagenes/logoobrix2.png", "Imagenes/btn_subirfoto.png",
+    "Imagenes/icono_agregar_foto.png", "Imagenes/btn_turnos.png", "Imagenes/btn_horarios.png",
+    "Imagenes/icono_lupa.png", "Imagenes/icono_onoff.png", "Imagenes/mask_on_off.png", "Imagenes/fondo_on_off.png",
+    "Imagenes/btn_on_off.png", "Imagenes/fondo_combo_over.png", "Imagenes/btn_campana.png",
+    "Imagenes/calificacion2_c.png", "Imagenes/calificacion2.png"};
+
 void iniciarSesionGuardada() {
     const auto filas = filesqlite::Ver_Datos_Login();
     if (filas.empty() || filas.front()["CORREO_ELECTRONICO"].empty() || filas.front()["CLAVE"].empty()) {
         alInicioTrasUnSegundo();
         return;
     }
+    motor::display::prefetch(kImagenesDelInicio);
     const std::string correo = filas.front()["CORREO_ELECTRONICO"];
     const std::string clave = filas.front()["CLAVE"];
     PeticionServidor::verificarConexion([correo, clave](bool alcanzable) {
@@ -62,15 +77,14 @@ void iniciarSesionGuardada() {
             dentroDe(1000, inicio_pantalla);
             return;
         }
-        PeticionServidor::Peticion p;
-        p.ruta = "Login/IniciarSesion";
-        p.estilo = PeticionServidor::Estilo::Code;
-        p.espera = false;
-        p.campos = {{"CorreoElect", correo},
-                    {"Clave", clave},
-                    {"codigoDispositivo", motor::device::deviceId()},
-                    {"tipo_rol", kRolTrabajador}};
-        PeticionServidor::enviar(p, networkListenersesion);
+        PeticionServidor::enviar({.ruta = "Login/IniciarSesion",
+                                  .campos = {{"CorreoElect", correo},
+                                             {"Clave", clave},
+                                             {"codigoDispositivo", motor::device::deviceId()},
+                                             {"tipo_rol", kRolTrabajador}},
+                                  .estilo = PeticionServidor::Estilo::Code,
+                                  .espera = false},
+                                 networkListenersesion);
     });
 }
 
@@ -81,49 +95,64 @@ void LVT(const PeticionServidor::Respuesta& r) {
         return;
     }
     menu_trab_prin::buscar_parametros();
-    const auto version = r.datos.is_object() && r.datos.contains("VERSION")
-                             ? motor::codec::numberFrom(r.datos.at("VERSION"))
-                             : std::nullopt;
+    const auto version = PeticionServidor::leerNumero(r.datos, "VERSION");
     if (version && *version > propiedades::version()) {
         motor::native::showAlert(propiedades::nombreApp,
                                  "Tu aplicación no se encuentra actualizada, por favor actualízala.", {"Actualizar"},
                                  listenerActualizar);
         return;
     }
-    iniciarSesionGuardada();
+    filesqlite::trasLeerClaveLogin(iniciarSesionGuardada);
 }
 
 }  // namespace
 
 void buscar_sesiones() {
-    splash = motor::display::newGroup();
+    motor::Object splash = escena.abrir();
     auto fondo = motor::display::newImageRect(splash, "Imagenes/background5.jpg", motor::Directory::Resource, 764, 1028);
     fondo.setPosition(384, 512);
     logo = motor::display::newImage(splash, "Imagenes/logo.png");
     logo.setScale(0.7);
     logo.setPosition(384, 512);
+    filesqlite::adelantarClaveLogin();
     PeticionServidor::verificarConexion([](bool alcanzable) {
         if (!alcanzable) {
             dentroDe(2000, ConsultarTurnosCamino);
             return;
         }
-        PeticionServidor::Peticion p;
-        p.ruta = "Version/ValidarVersion";
-        p.estilo = PeticionServidor::Estilo::CualquierJson;
-        p.espera = false;
-        PeticionServidor::enviar(p, LVT);
+        PeticionServidor::enviar(
+            {.ruta = "Version/ValidarVersion", .estilo = PeticionServidor::Estilo::CualquierJson, .espera = false}, LVT);
     });
 }
 
 const std::string& returncodigo_persona() { return codigoSilencioso; }
 
-void inicio_pantalla() { fichaInicioLogin::fichaLogin(); }
-void principal_pantalla() { menu_trab_prin::main(); }
+namespace {
+
+// The splash stays under the first screen until that screen is drawn over it, then goes with its
+// pictures: under an opaque screen they would otherwise stay decoded for the whole run. The
+// handles go too, since a handle keeps its object alive.
+void quitarSplash() {
+    logo.remove();
+    logo = {};
+    escena.cerrar();
+}
+
+}  // namespace
+
+void inicio_pantalla() {
+    fichaInicioLogin::fichaLogin();
+    quitarSplash();
+}
+void principal_pantalla() {
+    menu_trab_prin::main();
+    quitarSplash();
+}
 void listenerLoadSplash() { logo.remove(); }
 
-void listenerActualizar(int index) {
-    if (index == 0) return;  // closed by the back key: the splash stays, with nothing offered
-    motor::device::openStorePage();
+void listenerActualizar(int) {
+    // Every answer, the back key's too, leads to the store: the splash offers nothing else.
+    motor::device::openStorePage(ajustes_app::tiendas());
     // The prompt comes back: the app does not go on past an outdated version.
     motor::native::showAlert(propiedades::nombreApp, "Tu aplicación no se encuentra actualizada, por favor actualízala.",
                              {"Actualizar"}, listenerActualizar);

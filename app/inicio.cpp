@@ -10,6 +10,7 @@
 #include "pantalla_provisional.h"
 #include "parametros_generales.h"
 #include "propiedades.h"
+#include "pushwoosh.h"
 
 namespace inicio {
 namespace {
@@ -30,7 +31,7 @@ void registrarEvento(const motor::push::Event& e) {
 void fijarPantallaInicial(std::function<void()> abrir) { pantallaInicial() = std::move(abrir); }
 
 bool listenerOnKeyEvent(const motor::keys::KeyEvent& event) {
-    if (event.keyName == "back" && event.phase == "up") {
+    if (event.keyName == "back" && event.phase == motor::keys::KeyPhase::Up) {
         metodoShowAlert();
         return true;
     }
@@ -48,6 +49,10 @@ void listenerOnClick(int index) {
 
 void arrancar() {
     motor::device::setKeepAwake(true);
+    // Push arrives here as a registration after four seconds and a listener that only logs. The
+    // push module's own registration, with the notification that launched the app and the
+    // listener that acts on notifications, comes with the notifications screens and replaces
+    // these lines.
     motor::push::addListener(registrarEvento);
     motor::timer::performWithDelay(4000, [](int) {
         motor::push::registerForPush();
@@ -60,6 +65,8 @@ void arrancar() {
     propiedades::listenerKeyboard();
     if (motor::device::isAndroid()) motor::keys::addListener(listenerOnKeyEvent);
     // Uncaught errors in handlers are contained by the engine's dispatch: nothing to install.
+    // Last: every handler above is in place before the launch notification is handled.
+    pushwoosh::registerForPushNotifications("", motor::push::takeLaunchNotification());
 }
 
 }  // namespace inicio

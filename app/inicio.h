@@ -14,7 +14,8 @@ bool listenerOnKeyEvent(const motor::keys::KeyEvent& event);
 void metodoShowAlert();
 void listenerOnClick(int index);
 
-// The first screen after the sequence; the splash once it exists.
+// The first screen the sequence opens: the app binary sets the splash; until set, a stand-in
+// (tests of the sequence alone).
 void fijarPantallaInicial(std::function<void()> abrir);
 
 }  // namespace inicio

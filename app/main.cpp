@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/demo/escena_demo.h"
+#include "ajustes_app.h"
+#include "demo/escena_demo.h"
 #include "busqueda_parametros.h"
 #include "galeria/opcion_galeria.h"
 #include "inicio.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     if (!galeria.error.empty()) return usageError(galeria.error);
     const auto options = motor::automation::parseLaunchOptions(argc, argv);
     if (!options.errors.empty()) return usageError(options.errors.front());
+    ajustes_app::registrar();
     const auto refused = motor::settings::applyCommandLine(argc, argv);
     if (!refused.empty()) return usageError(refused.front());
 

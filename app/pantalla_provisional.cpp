@@ -1,7 +1,7 @@
 #include "pantalla_provisional.h"
 
-#include "Controlador/controlBotones.h"
 #include "Vista/button.h"
+#include "Vista/pantalla.h"
 #include "Vista/txt.h"
 #include "fontsize.h"
 #include "limites.h"
@@ -9,14 +9,13 @@
 
 namespace pantalla_provisional {
 namespace {
-motor::Object grupo;
+pantalla::Pantalla escena{"pantalla_provisional"};
 std::string nombre;
 }  // namespace
 
 void main(const std::string& cual, std::function<void()> volver) {
-    grupo.remove();
     nombre = cual;
-    grupo = motor::display::newGroup();
+    motor::Object grupo = escena.abrir();
     button::botonInvisible(nullptr, 384, 512, 768, 1024, grupo, "");
     auto fondo = motor::display::newRect(grupo, 384, 512, 768, 1024);
     fondo.setFill(motor::Color::rgb255(243, 242, 241));
@@ -31,12 +30,11 @@ void main(const std::string& cual, std::function<void()> volver) {
         auto flecha = txt::texto("<", limites::left() + fontsize * 0.6, limites::top() + barra / 2, std::nullopt,
                                  std::nullopt, "left", 7, "B", "blanco", grupo);
         (void)flecha;
-        button::botonInvisible(controlBotones::Regresar(grupo, std::move(volver)), limites::left() + fontsize, limites::top() + barra / 2,
+        button::botonInvisible(escena.ir(std::move(volver)), limites::left() + fontsize, limites::top() + barra / 2,
                                fontsize * 1.5, barra, grupo, "volver");
     }
 }
 
-bool visible() { return grupo.alive(); }
 const std::string& nombreActual() { return nombre; }
 
 }  // namespace pantalla_provisional

@@ -6,10 +6,10 @@
 
 namespace pantalla_provisional {
 
-// Draws the stand-in for `nombre`; the back arrow removes it and runs `volver` (none: no arrow).
+// Draws the stand-in for `nombre` in the group "pantalla_provisional"; the back arrow leaves it
+// for `volver` (none: no arrow).
 void main(const std::string& nombre, std::function<void()> volver = {});
-// Whether the stand-in is the screen shown, and for which name (tests, automation).
-bool visible();
+// The name the stand-in shown last was drawn for (tests, automation).
 const std::string& nombreActual();
 
 }  // namespace pantalla_provisional

@@ -1,16 +1,24 @@
 #include "pantallas_app.h"
 
 #include "AjusteFoto.h"
+#include "Pantallas/Archivos/documento.h"
+#include "Pantallas/Calificacion/calificacionNegocio.h"
 #include "Pantallas/Persona/fichaAlbumFotos.h"
+#include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 #include "Pantallas/Ubicacion/UbicacionObrix.h"
+#include "Vista/pantalla.h"
 #include "actualizar_datos/actualizar_datos.h"
 #include "actualizar_ubicacion.h"
 #include "menu_trab_prin/campos.h"
-#include "terminosycondicionespdf.h"
-#include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "modificar_horarios/modificar_horarios.h"
+#include "notificaciones.h"
+#include "paz.h"
+#include "pazysalvo.h"
+#include "propiedades.h"
+#include "terminosycondicionespdf.h"
 
 namespace pantallas_app {
 
@@ -21,6 +29,11 @@ void registrar() {
     // One line a screen, in the order of the app's layout.
     pantalla::registrarEntrada("fichaInicio", fichaInicioLogin::fichaInicio);
     pantalla::registrarEntrada("fichaLogin", fichaInicioLogin::fichaLogin);
+    pantalla::registrarEntrada("RestaurarClave", fichaClave::RestaurarClave);
+    pantalla::registrarEntrada("fichaValidacion", [] {
+        fichaClave::fichaValidacion("valentina.gomez@correo.example", "1020304050", "101");
+    });
+    pantalla::registrarEntrada("fichaIngresoClave", [] { fichaClave::fichaIngresoClave("101", "000000"); });
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
     pantalla::registrarEntrada("fichaPerfil", fichaPerfil::fichaDePerfil);
     pantalla::registrarEntrada("fichaAlbum", fichaAlbumFotos::fichaAlbum);
@@ -31,6 +44,19 @@ void registrar() {
     pantalla::registrarEntrada("UbicacionObrix", [] { UbicacionObrix::VisualizarUbicacion(UbicacionObrix::nuevoRegistro(), {}); });
     // The crop opens on the picker's answer; with none it goes back to the profile.
     pantalla::registrarEntrada("AjusteFoto", [] { AjusteFoto::main(std::nullopt); });
+    pantalla::registrarEntrada("notificaciones", notificaciones::main);
+    pantalla::registrarEntrada("documento", [] {
+        documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
+    });
+    pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
+    pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
+    pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
+    pantalla::registrarEntrada("calificacionNegocio", [] {
+        calificacionNegocio::calificacionTurno(
+            {.NOMBRE = "Restaurante La Candelaria", .CODIGO = "1", .CODIGO_SERVICIO_DISPONIBILIDAD = "9226"});
+    });
+    pantalla::registrarEntrada("detalleCalificacion",
+                               [] { calificacionNegocio::MuestraCalificacion("1", "", menu_trab_prin::main); });
 }
 
 }  // namespace pantallas_app

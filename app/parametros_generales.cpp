@@ -1,46 +1,60 @@
 #include "parametros_generales.h"
 
-#include <algorithm>
 
 #include "PeticionServidor/PeticionServidor.h"
+#include "PeticionServidor/lectura.h"
 #include "menu_trab_prin/campos.h"
+#include "motor/files/file_io.h"
+#include "motor/files/paths.h"
 #include "motor/files/safe_names.h"
 #include "motor/log/log.h"
 #include "motor/net/download.h"
+#include "motor/scene/display.h"
 #include "propiedades.h"
 
 namespace menu_trab_prin {
 namespace {
 
 using motor::Json;
+using PeticionServidor::Columnas;
 using PeticionServidor::texto;
 
-const Json& bloque(const Json& r, const char* clave) {
-    static const Json nada;
-    return r.is_object() && r.contains(clave) ? r.at(clave) : nada;
-}
-
-std::vector<std::string> lista(const Json& b, const char* clave) {
+// One column of a column-wise list as texts, absent values as "".
+std::vector<std::string> columna(const Json* lista, const char* clave) {
     std::vector<std::string> out;
-    const Json& l = bloque(b, clave);
-    if (!l.is_array()) return out;
-    for (const auto& v : l) {
-        Json holder = Json::object();
-        holder["v"] = v;
-        out.push_back(texto(holder, "v"));
-    }
+    if (!lista) return out;
+    for (PeticionServidor::Fila f : Columnas(*lista, {clave})) out.push_back(f.texto(clave));
     return out;
 }
 
-// Parallel lists are read only as far as the shorter one goes.
 std::optional<Motivos> motivos(const Json& r, const char* clave) {
-    const Json& b = bloque(r, clave);
-    if (!b.is_object()) return std::nullopt;
-    Motivos m{lista(b, "CODIGO"), lista(b, "DESCRIPCION")};
-    const size_t n = std::min(m.CODIGO.size(), m.DESCRIPCION.size());
-    m.CODIGO.resize(n);
-    m.DESCRIPCION.resize(n);
+    const Json* b = PeticionServidor::valor(r, clave);
+    if (!b || !b->is_object()) return std::nullopt;
+    Motivos m;
+    for (PeticionServidor::Fila f : Columnas(*b, {"CODIGO", "DESCRIPCION"})) {
+        m.CODIGO.push_back(f.texto("CODIGO"));
+        m.DESCRIPCION.push_back(f.texto("DESCRIPCION"));
+    }
     return m;
+}
+
+// Only a picture answered with success replaces a flag: an error page never takes a good
+// flag's place. The body lands under a name of its own and is checked there first.
+void guardarBandera(const motor::net::DownloadEvent& e, const std::string& descarga, const std::string& nombre) {
+    if (e.phase != motor::net::DownloadEvent::Phase::Ended) return;
+    const bool exito = !e.isError && e.status >= 200 && e.status <= 299;
+    if (!exito || e.path.empty() || !motor::display::imageSize(descarga, motor::Directory::Temporary)) {
+        if (!e.path.empty()) motor::files::remove(e.path);
+        if (exito)
+            motor::log::event("imagenes/Idiomas", "not-a-picture", e.status);
+        else
+            motor::log::event("imagenes/Idiomas", "download-failed", e.status);
+        return;
+    }
+    const auto bytes = motor::files::readBytes(e.path);
+    motor::files::remove(e.path);
+    if (!bytes || !motor::files::writeAtomic(motor::files::pathFor(nombre, motor::Directory::Temporary), *bytes))
+        motor::log::event("imagenes/Idiomas", "not-kept", e.status);
 }
 
 void descargarBandera(const std::string& code) {
@@ -50,47 +64,44 @@ void descargarBandera(const std::string& code) {
         return;
     }
     const std::string nombre = "idioma" + code + ".png";
-    motor::net::download(propiedades::host() + "/imagenes/Idiomas/" + nombre, motor::Directory::Temporary, nombre,
-                         [](const motor::net::DownloadEvent& e) {
-                             if (e.phase == motor::net::DownloadEvent::Phase::Ended && e.isError)
-                                 motor::log::event("ParametrosGenerales/idioma", "download-failed", e.status);
-                         });
+    const std::string descarga = "descarga-" + nombre;
+    motor::net::download(propiedades::host() + "/imagenes/Idiomas/" + nombre, motor::Directory::Temporary, descarga,
+                         [descarga, nombre](const motor::net::DownloadEvent& e) { guardarBandera(e, descarga, nombre); });
 }
 
 }  // namespace
 
 void networkListenerparametros(const Json& r) {
-    const Json& p = bloque(r, "PARAMETROS");
-    if (p.is_object()) {
-        parametros = lista(p, "VALOR");
+    const Json* p = PeticionServidor::valor(r, "PARAMETROS");
+    if (p && p->is_object()) {
+        parametros = columna(p, "VALOR");
         // Positions count from 1: the contact link is the 12th value, the interview link the 6th.
         LinkContactanos = parametros.size() >= 12 ? parametros[11] : "";
         linkEntrevista = parametros.size() >= 6 ? parametros[5] : "";
     }
     if (auto m = motivos(r, "CANCELACION_OBRIX")) motivosCancelacion = m;
     if (auto m = motivos(r, "RECHAZO_OBRIX")) motivosRechazo = m;
-    const Json& reg = bloque(r, "REGISTRO_OBRIX");
-    if (reg.is_object()) {
-        RegistroObrix d{texto(reg, "mensajeRegistro"), lista(reg, "Mensaje"), lista(reg, "Evento")};
-        const size_t n = std::min(d.Mensaje.size(), d.Evento.size());
-        d.Mensaje.resize(n);
-        d.Evento.resize(n);
+    const Json* reg = PeticionServidor::valor(r, "REGISTRO_OBRIX");
+    if (reg && reg->is_object()) {
+        RegistroObrix d{.mensajeRegistro = texto(*reg, "mensajeRegistro"), .Mensaje = {}, .Evento = {}};
+        for (PeticionServidor::Fila f : Columnas(*reg, {"Mensaje", "Evento"})) {
+            d.Mensaje.push_back(f.texto("Mensaje"));
+            d.Evento.push_back(f.texto("Evento"));
+        }
         DatosRegistroObrix = d;
     }
-    if (r.is_object() && r.contains("TYC")) terminosObx = texto(r, "TYC");
-    if (r.is_object() && r.contains("TYC2")) terminosObxDos = texto(r, "TYC2");
-    if (r.is_object() && r.contains("TYC3")) terminosObxTres = texto(r, "TYC3");
-    for (const auto& code : lista(bloque(r, "IDIOMA"), "I_CODIGO")) descargarBandera(code);
+    if (PeticionServidor::presente(r, "TYC")) terminosObx = texto(r, "TYC");
+    if (PeticionServidor::presente(r, "TYC2")) terminosObxDos = texto(r, "TYC2");
+    if (PeticionServidor::presente(r, "TYC3")) terminosObxTres = texto(r, "TYC3");
+    for (const auto& code : columna(PeticionServidor::valor(r, "IDIOMA"), "I_CODIGO")) descargarBandera(code);
 }
 
 void buscar_parametros() {
-    PeticionServidor::Peticion p;
-    p.ruta = "ParametrosGenerales/ParametrosYAreas";
-    p.estilo = PeticionServidor::Estilo::CualquierJson;
-    p.espera = false;
-    PeticionServidor::enviar(p, [](const PeticionServidor::Respuesta& r) {
-        if (r.exito()) networkListenerparametros(r.datos);
-    });
+    PeticionServidor::enviar(
+        {.ruta = "ParametrosGenerales/ParametrosYAreas", .estilo = PeticionServidor::Estilo::CualquierJson, .espera = false},
+        [](const PeticionServidor::Respuesta& r) {
+            if (r.exito()) networkListenerparametros(r.datos);
+        });
 }
 
 }  // namespace menu_trab_prin

@@ -1,6 +1,7 @@
 #include "propiedades.h"
 
 #include "limites.h"
+#include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/native/text_input.h"
 #include "motor/scene/display.h"
@@ -26,7 +27,9 @@ double widthTotal() { return motor::screen::visibleWidth(); }
 double height() { return motor::screen::visibleHeight(); }
 
 double barraSup() {
-    if (motor::screen::profile().platform == "Android") return 0;
+    // The platform the device service reports (its device.platform setting included), not the
+    // profile's default: an iOS build on any screen keeps clear of the status bar.
+    if (motor::device::isAndroid()) return 0;
     return motor::screen::statusBarHeight();
 }
 

@@ -1,5 +1,6 @@
 // obrix_backend_server --port N --data DIR [--base-path /ObrixPHP_Produccion] [--assets DIR]
 //                      [--max-upload BYTES] [--verbose]
+//                      [--pages DIR]
 // Serves the demo back end on 127.0.0.1 until SIGTERM or SIGINT.
 #include <csignal>
 #include <cstdlib>
@@ -12,7 +13,7 @@ namespace {
 
 int usage(const char* program) {
     std::cerr << "usage: " << program
-              << " --port N --data DIR [--base-path /ObrixPHP_Produccion] [--assets DIR] [--max-upload BYTES] [--verbose]\n"
+              << " --port N --data DIR [--base-path /ObrixPHP_Produccion] [--assets DIR] [--max-upload BYTES] [--verbose] [--pages DIR]\n"
                  "  binds 127.0.0.1 only; --port 0 picks a free port (printed on stdout)\n";
     return 2;
 }
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
             options.assetsDir = text;
         } else if (arg == "--max-upload" && value(text) && parseNumber(text, number) && number > 0) {
             options.maxUploadBytes = static_cast<std::size_t>(number);
+        } else if (arg == "--pages" && value(text)) {
+            options.pagesDir = text;
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else {

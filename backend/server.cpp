@@ -79,6 +79,9 @@ bool Server::start() {
     auto& http = impl_->http;
     // Short keep-alive waits: stopping must not hang on an idle client's open connection.
     http.set_keep_alive_timeout(1);
+    // Replies go out as headers and body in two writes: with Nagle's algorithm the body of a reply
+    // on a kept-alive connection waits for the client's delayed acknowledgement (about 40 ms).
+    http.set_tcp_nodelay(true);
     http.set_read_timeout(10);
     http.set_write_timeout(10);
     http.set_payload_max_length(std::max<std::size_t>(state.options.maxUploadBytes * 4, 32 * 1024 * 1024));
@@ -87,6 +90,10 @@ bool Server::start() {
     http::installPostHandlers(http, state);
     http::installUploadHandlers(http, state);
     http::installDownloadHandlers(http, state);
+    if (!state.options.pagesDir.empty() && !http.set_mount_point("/pages", state.options.pagesDir)) {
+        impl_->lastError = "cannot serve the pages folder " + state.options.pagesDir;
+        return false;
+    }
 
     int port = state.options.port == 0 ? http.bind_to_any_port(kLoopback) : (http.bind_to_port(kLoopback, state.options.port) ? state.options.port : -1);
     if (port <= 0) {

@@ -25,6 +25,9 @@ struct ServerOptions {
     std::string assetsDir = defaultAssetsDir();
     std::size_t maxUploadBytes = 10 * 1024 * 1024;
     bool verbose = false;  // one line per request on stderr: method, route, status (never values)
+    // A folder of static pages served under /pages/, same origin as the routes (the web peer of
+    // the benchmarks); empty: none.
+    std::string pagesDir;
 };
 
 class Server {

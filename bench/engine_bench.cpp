@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
 #include "motor/files/paths.h"
@@ -161,9 +162,10 @@ BENCHMARK(AdvanceThrough1000Timers)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString data = QDir::tempPath() + QStringLiteral("/obrix-engine-bench");
-    QDir(data).removeRecursively();
-    motor::files::setDataRoot(data.toStdString());
+    // A folder of this run's own: two runs side by side never share the picture they paint.
+    bench::TempFolder data("obrix-engine-bench");
+    if (data.path().empty()) return 1;
+    motor::files::setDataRoot(data.path());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

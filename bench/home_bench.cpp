@@ -1,224 +1,76 @@
 // Start to home: from the process start of the app binary to the home showing the worker's name,
 // with a login kept by an earlier start (the splash's version check, the silent sign-in, the home
 // and its worker record, all against the demo back end on loopback), beside the bare-Qt floor
-// (a Qt program that paints one text frame offscreen and exits), the two interleaved in one run.
-// The app's fixed delays pass on its manual clock, so they cost no wall time: what is measured is
-// the work and the waiting on the server. Peak memory: the app's VmHWM just before it quits
-// against the floor's peak resident size. Goals: at most 2.5 times the floor's time and 1.6 times
-// its memory.
+// (a Qt program that paints one text frame offscreen and exits) and the two peers (the home as a
+// Qt Quick program and as a web page in headless Chromium, which ask the back end the same three
+// questions), all interleaved in one run. The app's fixed delays pass on its manual clock, so they
+// cost no wall time: what is measured is the work and the waiting on the server. Peak memory: the
+// app's VmHWM just before it quits against the floor's and the peers' peak resident sizes (the
+// browser's processes summed). Goals: at most 2.5 times the floor's time and 1.6 times its memory.
+//
+// OBRIX_BENCH_BUILDS="before=/path/build,after=/path/build" measures several builds of the app
+// (each against its own build's back end) in the same run; see bench/support/bench_support.h.
 //
 // The kept password lives in the platform's secure storage: run it under scripts/with-session.sh,
 // which starts a private keyring (without one the benchmark says so and stops).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <poll.h>
-#include <spawn.h>
-#include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-
+#include <cstdio>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "bench/support/bench_support.h"
+#include "bench/support/peers.h"
 
 namespace {
 
 using Json = nlohmann::json;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
-const std::string kApp = OBRIX_BINARY_DIR "/app/obrix";
 const std::string kFloor = OBRIX_BINARY_DIR "/bench/bare_qt_floor";
-const std::string kServer = OBRIX_BINARY_DIR "/backend/obrix_backend_server";
-const std::string kEmail = "valentina.gomez@correo.example";
-const std::string kPassword = "Valentina2024";
 const std::string kName = "Valentina Gómez";
 
-double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
-
-// A child process with its standard input and output on pipes (or none), standard error to a file.
-class Child {
-public:
-    Child(const std::vector<std::string>& command, bool pipes, const std::string& errorLog) {
-        int toChild[2] = {-1, -1};
-        int fromChild[2] = {-1, -1};
-        if (pipes && (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (pipes) {
-            posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-            posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-        } else {
-            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        }
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        std::vector<char*> argv;
-        for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        if (pipes) {
-            close(toChild[0]);
-            close(fromChild[1]);
-            in_ = toChild[1];
-            out_ = fromChild[0];
-        }
-    }
-    ~Child() {
-        if (in_ >= 0) close(in_);
-        if (out_ >= 0) close(out_);
-        if (pid_ > 0 && !reaped_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    bool running() const { return pid_ > 0; }
-    pid_t pid() const { return pid_; }
-
-    std::optional<std::string> readLine(int timeoutMs = 30000) {
-        const auto t0 = Clock::now();
-        for (;;) {
-            if (const auto nl = buffer_.find('\n'); nl != std::string::npos) {
-                std::string line = buffer_.substr(0, nl);
-                buffer_.erase(0, nl + 1);
-                return line;
-            }
-            const int left = timeoutMs - static_cast<int>(msSince(t0));
-            pollfd p{out_, POLLIN, 0};
-            if (left <= 0 || poll(&p, 1, left) <= 0) return std::nullopt;
-            char chunk[4096];
-            const ssize_t n = read(out_, chunk, sizeof chunk);
-            if (n <= 0) return std::nullopt;
-            buffer_.append(chunk, static_cast<size_t>(n));
-        }
-    }
-
-    // One command of the automation protocol, its answer back (null when none comes).
-    Json send(const Json& command) {
-        const std::string line = command.dump() + "\n";
-        if (write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return nullptr;
-        const auto answer = readLine();
-        return answer ? Json::parse(*answer, nullptr, false) : Json(nullptr);
-    }
-    bool ok(const Json& command) { return send(command).value("ok", false); }
-
-    // Waits for the end; the exit status, and the peak resident size in kB through rusage.
-    int reap(long* peakKb = nullptr) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid_, &status, 0, &usage) != pid_) return -1;
-        reaped_ = true;
-        if (peakKb) *peakKb = usage.ru_maxrss;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int in_ = -1;
-    int out_ = -1;
-    bool reaped_ = false;
-    std::string buffer_;
-};
-
-// VmHWM of a running process, in kB (0 when unreadable).
-long peakResidentKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(4096, '\n');
-    }
-    return 0;
+// The automation protocol on a child's pipes: one command, its answer back (null when none).
+Json send(Child& app, const Json& command) {
+    if (!app.writeLine(command.dump())) return nullptr;
+    const auto answer = app.readLine();
+    return answer ? Json::parse(*answer, nullptr, false) : Json(nullptr);
 }
+bool ok(Child& app, const Json& command) { return send(app, command).value("ok", false); }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void prepareEnvironment() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-        static std::string runtime = "/tmp/obrix-home-bench-runtime";
-        mkdir(runtime.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
-}
-
-// The demo back end on a free loopback port, for the whole run.
-struct DemoServer {
-    explicit DemoServer(const std::string& folder)
-        : process({kServer, "--port", "0", "--data", folder + "/server"}, true, folder + "/server.log") {
-        const auto line = process.running() ? process.readLine(10000) : std::nullopt;
-        const std::string prefix = "listening on 127.0.0.1:";
-        if (line && line->rfind(prefix, 0) == 0) port = line->substr(prefix.size());
-    }
-    ~DemoServer() {
-        if (process.running()) {
-            kill(process.pid(), SIGTERM);
-            process.reap();
-        }
-    }
-    Child process;
-    std::string port;
-};
-
-std::vector<std::string> appCommand(const std::string& data, const std::string& port) {
-    return {kApp, "--automation", "--clock", "manual", "--start", "2026-03-10T09:30", "--data", data,
+std::vector<std::string> appCommand(const Build& build, const std::string& data, const std::string& port) {
+    return {build.app(), "--automation", "--clock", "manual", "--start", "2026-03-10T09:30", "--data", data,
             "--set", "server.base=http://127.0.0.1:" + port + "/ObrixPHP_Produccion",
             "--set", "probe.host=127.0.0.1", "--set", "probe.port=" + port};
 }
 
-// Lets the clock run in steps until the text shows; false when it never does. firstAnswer: when
-// the app first answered (its start-up done, the splash drawn).
-bool advanceUntilShown(Child& app, const std::string& text, double stepMs,
-                       std::optional<Clock::time_point>* firstAnswer = nullptr) {
+// Lets the clock run in steps until the text shows; false when it never does.
+bool advanceUntilShown(Child& app, const std::string& text, double stepMs) {
     for (int i = 0; i < 4000; ++i) {
-        const bool shown = app.ok({{"cmd", "find"}, {"text", text}});
-        if (firstAnswer && !*firstAnswer) *firstAnswer = Clock::now();
-        if (shown) return true;
-        if (!app.ok({{"cmd", "advance"}, {"ms", stepMs}})) return false;
-        app.send({{"cmd", "wait"}, {"ms", 1}});
+        if (ok(app, {{"cmd", "find"}, {"text", text}})) return true;
+        if (!ok(app, {{"cmd", "advance"}, {"ms", stepMs}})) return false;
+        send(app, {{"cmd", "wait"}, {"ms", 1}});
     }
     return false;
 }
 
 // The first start on the phone: the worker signs in by hand, so the login is kept.
-bool signInOnce(const std::string& data, const std::string& port, const std::string& log) {
-    Child app(appCommand(data, port), true, log);
+bool signInOnce(const Build& build, const std::string& data, const std::string& port, const std::string& log) {
+    Child app(appCommand(build, data, port), true, log);
     if (!app.running() || !advanceUntilShown(app, "¿Olvidaste tu contraseña?", 250)) return false;
     const Json closeEditing = {{"cmd", "tap"}, {"x", 384}, {"y", 20}};
-    const bool typed = app.ok({{"cmd", "tap"}, {"text", "E-mail "}}) && app.ok({{"cmd", "type"}, {"text", kEmail}}) &&
-                       app.ok(closeEditing) && app.ok({{"cmd", "tap"}, {"text", "Contraseña"}}) &&
-                       app.ok({{"cmd", "type"}, {"text", kPassword}}) && app.ok(closeEditing) &&
-                       app.ok({{"cmd", "tap"}, {"id", "btn_no_negocio"}});
+    const bool typed = ok(app, {{"cmd", "tap"}, {"text", "E-mail "}}) && ok(app, {{"cmd", "type"}, {"text", kPeerEmail}}) &&
+                       ok(app, closeEditing) && ok(app, {{"cmd", "tap"}, {"text", "Contraseña"}}) &&
+                       ok(app, {{"cmd", "type"}, {"text", kPeerPassword}}) && ok(app, closeEditing) &&
+                       ok(app, {{"cmd", "tap"}, {"id", "btn_no_negocio"}});
     const bool home = typed && advanceUntilShown(app, kName, 250);
-    app.send({{"cmd", "quit"}});
+    send(app, {{"cmd", "quit"}});
     return app.reap() == 0 && home;
 }
 
 struct Run {
     double ms = -1;
-    double readyMs = -1;  // to the app's first answer
     long peakKb = 0;
 };
 
@@ -233,75 +85,132 @@ Run floorRun(const std::string& log) {
 }
 
 // One start with the kept login, to the home with the worker's name.
-Run homeRun(const std::string& data, const std::string& port, const std::string& log, double stepMs) {
+Run homeRun(const Build& build, const std::string& data, const std::string& port, const std::string& log,
+            double stepMs) {
     const auto t0 = Clock::now();
-    Child app(appCommand(data, port), true, log);
+    Child app(appCommand(build, data, port), true, log);
     Run r;
-    std::optional<Clock::time_point> ready;
-    if (!app.running() || !advanceUntilShown(app, kName, stepMs, &ready)) return r;
+    if (!app.running() || !advanceUntilShown(app, kName, stepMs)) return r;
     const double ms = msSince(t0);
-    r.readyMs = std::chrono::duration<double, std::milli>(*ready - t0).count();
     r.peakKb = peakResidentKb(app.pid());
-    app.send({{"cmd", "quit"}});
+    send(app, {{"cmd", "quit"}});
     if (app.reap() == 0) r.ms = ms;
     return r;
 }
 
+// One measured program: its times and peak sizes over the rounds.
+struct Series {
+    std::vector<double> ms, kb, firstMs;
+    void add(double t, long k, double first = -1) {
+        ms.push_back(t);
+        kb.push_back(static_cast<double>(k));
+        if (first >= 0) firstMs.push_back(first);
+    }
+};
+
+// A build of the app with its own back end and its own kept login.
+struct AppUnderTest {
+    Build build;
+    std::unique_ptr<DemoServer> server;
+    std::string data;
+};
+
 void StartToHome(benchmark::State& state) {
-    prepareEnvironment();
     if (!std::getenv("OBRIX_TEST_KEYRING")) {
         state.SkipWithError("the kept login needs a keyring: run under scripts/with-session.sh");
         return;
     }
-    const std::string folder = "/tmp/obrix-home-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string data = folder + "/phone";
-    const std::string log = folder + "/children.log";
-    DemoServer server(folder);
-    if (server.port.empty()) {
-        state.SkipWithError("the demo back end did not start: build obrix_backend_server");
+    TempFolder folder("obrix-home-bench");
+    if (folder.path().empty()) {
+        state.SkipWithError("no temporary folder");
         return;
     }
-    if (!signInOnce(data, server.port, log)) {
-        state.SkipWithError("the first sign-in did not reach the home: build obrix and bare_qt_floor");
-        return;
+    prepareEnvironment(folder.path());
+    const std::string log = folder.path() + "/children.log";
+    std::vector<AppUnderTest> apps;
+    for (const Build& build : builds(OBRIX_BINARY_DIR)) {
+        const std::string place = folder.path() + "/" + build.label;
+        std::filesystem::create_directories(place);
+        AppUnderTest a{build, std::make_unique<DemoServer>(build.server(), place), place + "/phone"};
+        if (a.server->port.empty()) {
+            state.SkipWithError(("the demo back end of " + build.label + " did not start").c_str());
+            return;
+        }
+        if (!signInOnce(a.build, a.data, a.server->port, log)) {
+            state.SkipWithError(("the first sign-in of " + build.label + " did not reach the home").c_str());
+            return;
+        }
+        apps.push_back(std::move(a));
     }
+    // The peers ask this build's back end, which also serves the web page.
+    const std::string peerPlace = folder.path() + "/peers";
+    std::filesystem::create_directories(peerPlace);
+    DemoServer peerServer(OBRIX_BINARY_DIR "/backend/obrix_backend_server", peerPlace,
+                          {"--pages", preparePages(peerPlace)});
+    const bool qml = peersBuilt() && !peerServer.port.empty();
+    const bool web = browserInstalled() && !peerServer.port.empty();
+    const std::string peerRoot = "http://127.0.0.1:" + peerServer.port;
+
     const double stepMs = static_cast<double>(state.range(1));
     const int rounds = static_cast<int>(state.range(0));
-    // Warm the page cache, the font cache and the server.
-    for (int i = 0; i < 3; ++i) {
-        floorRun(log);
-        homeRun(data, server.port, log, stepMs);
-    }
-    std::vector<double> floorMs, appMs, readyMs, floorKb, appKb;
+    Series floor, qmlPeer, webPeer;
+    std::map<std::string, Series> app;
+    int browserRuns = 0;
+    // The first rounds warm the page cache, the font cache and the servers, and are not counted.
     for (auto _ : state) {
-        for (int i = 0; i < rounds; ++i) {
+        for (int i = -3; i < rounds; ++i) {
             const Run f = floorRun(log);
-            const Run a = homeRun(data, server.port, log, stepMs);
-            if (f.ms < 0 || a.ms < 0) {
-                state.SkipWithError("a run failed; see /tmp/obrix-home-bench/children.log");
+            if (f.ms < 0) {
+                state.SkipWithError("the floor failed: build bare_qt_floor");
                 return;
             }
-            floorMs.push_back(f.ms);
-            appMs.push_back(a.ms);
-            readyMs.push_back(a.readyMs);
-            floorKb.push_back(static_cast<double>(f.peakKb));
-            appKb.push_back(static_cast<double>(a.peakKb));
+            if (i >= 0) floor.add(f.ms, f.peakKb);
+            for (auto& a : apps) {
+                const Run r = homeRun(a.build, a.data, a.server->port, log, stepMs);
+                if (r.ms < 0) {
+                    state.SkipWithError(("a run of " + a.build.label + " failed; see " + log).c_str());
+                    return;
+                }
+                if (i >= 0) app[a.build.label].add(r.ms, r.peakKb);
+            }
+            if (qml) {
+                const PeerRun p = qmlPeerRun(peerServer.base(), log, true);
+                if (p.homeMs < 0) {
+                    state.SkipWithError("the Qt Quick peer failed (its QML modules installed?)");
+                    return;
+                }
+                if (i >= 0) qmlPeer.add(p.homeMs, p.peakKb, p.paintedMs);
+            }
+            if (web) {
+                const PeerRun p = webPeerRun(peerRoot, folder.path(), browserRuns++);
+                if (p.homeMs < 0) {
+                    state.SkipWithError("the web peer failed");
+                    return;
+                }
+                if (i >= 0) webPeer.add(p.homeMs, p.peakKb, p.paintedMs);
+            }
         }
     }
-    const double fm = median(floorMs), am = median(appMs);
-    const double fk = median(floorKb), ak = median(appKb);
-    state.counters["floor_median_ms"] = fm;
-    state.counters["app_median_ms"] = am;
-    state.counters["time_ratio"] = am / fm;
-    state.counters["app_ready_median_ms"] = median(readyMs);
-    state.counters["floor_peak_MB"] = fk / 1024;
-    state.counters["app_peak_MB"] = ak / 1024;
-    state.counters["memory_ratio"] = ak / fk;
+    const double fm = median(floor.ms), fk = median(floor.kb);
+    state.counters["floor_ms"] = fm;
+    state.counters["floor_MB"] = fk / 1024;
+    auto report = [&](const std::string& label, const Series& s) {
+        const double m = median(s.ms), k = median(s.kb);
+        state.counters[label + "_ms"] = m;
+        state.counters[label + "_x"] = m / fm;
+        state.counters[label + "_MB"] = k / 1024;
+        state.counters[label + "_mem_x"] = k / fk;
+        if (!s.firstMs.empty()) state.counters[label + "_first_ms"] = median(s.firstMs);
+    };
+    for (auto& a : apps) report(a.build.label, app[a.build.label]);
+    if (qml) report("qml", qmlPeer);
+    if (web) report("web", webPeer);
+    std::printf("builds:");
+    for (auto& a : apps) std::printf(" %s=%s (its own back end)", a.build.label.c_str(), a.build.dir.c_str());
+    std::printf("; peers: %s%s\n", qml ? "qml " : "", web ? "web" : "");
 }
 // Arguments: rounds, and the clock step between two looks at the screen (ms of the app's clock).
-BENCHMARK(StartToHome)->Args({30, 500})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToHome)->Args({20, 500})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

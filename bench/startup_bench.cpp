@@ -1,35 +1,28 @@
 // Start-up: from the process start to the first painted frame of the app binary, measured beside
 // the bare-Qt floor (a Qt program that paints one text frame offscreen and exits) in the same run,
-// the two interleaved so that the machine's mood touches both alike. Both print when their frame
-// was painted on the system's monotonic clock, which this process reads just before it spawns
-// them: the frame time leaves out the exit, whose cost no one waits for. Counters give the medians
-// in milliseconds of the frame time and of the whole run, and their ratios; the goal is a frame
-// ratio of at most 1.5.
+// the programs interleaved so that the machine's mood touches them alike. Each prints when its
+// frame was painted on the system's monotonic clock, which this process reads just before it
+// spawns them: the frame time leaves out the exit, whose cost no one waits for. The phone profile
+// also measures the two peers (the home as a Qt Quick program and as a web page in headless
+// Chromium) to their first painted frame. Counters give the medians in milliseconds of the frame
+// time and of the whole run, and their ratios to the floor; the goal is a frame ratio of at most
+// 1.25.
+//
+// OBRIX_BENCH_BUILDS="before=/path/build,after=/path/build" measures several builds of the app in
+// the same run; see bench/support/bench_support.h.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
-#include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
+#include <map>
 
-extern char** environ;
+#include "bench/support/bench_support.h"
+#include "bench/support/peers.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
-const std::string kApp = OBRIX_BINARY_DIR "/app/obrix";
 const std::string kFloor = OBRIX_BINARY_DIR "/bench/bare_qt_floor";
-
-double msOf(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Run {
     bool ok = false;
@@ -41,101 +34,113 @@ struct Run {
 // of the measure); ok when it exited with 0.
 Run runOnce(const std::vector<std::string>& command) {
     Run run;
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return run;
-    std::vector<char*> argv;
-    for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto t0 = Clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return run;
-    }
+    const double t0 = msOf(Clock::now().time_since_epoch());
+    Child child(command, true, "/dev/null");
+    if (!child.running()) return run;
     std::string said;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
-        if (n > 0) said.append(buffer, static_cast<size_t>(n));
-        else if (errno != EINTR) break;
-    }
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.wholeMs = msOf(Clock::now() - t0);
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    while (auto line = child.readLine(30000)) said += *line + "\n";
+    run.ok = child.reap() == 0;
+    run.wholeMs = msOf(Clock::now().time_since_epoch()) - t0;
     const size_t at = said.find("painted ");
-    if (at != std::string::npos) {
-        const double paintedMs = std::strtod(said.c_str() + at + 8, nullptr);
-        run.frameMs = paintedMs - msOf(t0.time_since_epoch());
-    }
+    if (at != std::string::npos) run.frameMs = std::strtod(said.c_str() + at + 8, nullptr) - t0;
     return run;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void prepareEnvironment() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-        static std::string runtime = "/tmp/obrix-startup-bench-runtime";
-        mkdir(runtime.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
-}
+struct Series {
+    std::vector<double> frame, whole;
+};
 
 // profile: "phone" paints 780 x 1688 pixels (two a point), "tablet" 768 x 1024 like the floor.
 void StartupToFirstFrame(benchmark::State& state, const char* profile) {
-    prepareEnvironment();
-    const std::string data = "/tmp/obrix-startup-bench-data";
-    const std::vector<std::string> app = {kApp, "--first-frame", "--profile", profile, "--data", data};
-    const std::vector<std::string> screenshot = {kApp, "--screenshot", data + "/first.png", "--profile", profile,
-                                                 "--data", data};
-    const std::vector<std::string> floor = {kFloor};
-    const int rounds = static_cast<int>(state.range(0));
-    // Warm the page cache and the font cache before anything counts.
-    for (int i = 0; i < 3; ++i) {
-        runOnce(floor);
-        runOnce(app);
+    TempFolder folder("obrix-startup-bench");
+    if (folder.path().empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
     }
-    std::vector<double> floorFrame, appFrame, floorWhole, appWhole, shotWhole;
+    prepareEnvironment(folder.path());
+    const std::string data = folder.path() + "/data";
+    const std::vector<Build> apps = builds(OBRIX_BINARY_DIR);
+    const bool phone = std::string(profile) == "phone";
+    // The peers only need a back end to go on after their first frame.
+    std::unique_ptr<DemoServer> peerServer;
+    std::string pagesRoot;
+    if (phone) {
+        const std::string place = folder.path() + "/peers";
+        std::filesystem::create_directories(place);
+        peerServer = std::make_unique<DemoServer>(OBRIX_BINARY_DIR "/backend/obrix_backend_server", place,
+                                                  std::vector<std::string>{"--pages", preparePages(place)});
+        if (!peerServer->port.empty()) pagesRoot = "http://127.0.0.1:" + peerServer->port;
+    }
+    const bool qml = phone && peersBuilt() && !pagesRoot.empty();
+    const bool web = phone && browserInstalled() && !pagesRoot.empty();
+    const std::string log = folder.path() + "/peers.log";
+    const int rounds = static_cast<int>(state.range(0));
+    Series floor, shot;
+    std::map<std::string, Series> app;
+    std::vector<double> qmlFrame, webFrame;
+    int browserRuns = 0;
+    // The first rounds warm the page cache and the font cache and are not counted.
     for (auto _ : state) {
-        for (int i = 0; i < rounds; ++i) {
-            const Run f = runOnce(floor);
-            const Run a = runOnce(app);
-            const Run s = runOnce(screenshot);
-            if (!f.ok || !a.ok || !s.ok || f.frameMs < 0 || a.frameMs < 0) {
-                state.SkipWithError("a run failed: build the obrix and bare_qt_floor targets first");
+        for (int i = -3; i < rounds; ++i) {
+            const Run f = runOnce({kFloor});
+            if (!f.ok || f.frameMs < 0) {
+                state.SkipWithError("the floor failed: build bare_qt_floor first");
                 return;
             }
-            floorFrame.push_back(f.frameMs);
-            appFrame.push_back(a.frameMs);
-            floorWhole.push_back(f.wholeMs);
-            appWhole.push_back(a.wholeMs);
-            shotWhole.push_back(s.wholeMs);
+            if (i >= 0) {
+                floor.frame.push_back(f.frameMs);
+                floor.whole.push_back(f.wholeMs);
+            }
+            for (const Build& b : apps) {
+                const Run a = runOnce({b.app(), "--first-frame", "--profile", profile, "--data", data + "-" + b.label});
+                if (!a.ok || a.frameMs < 0) {
+                    state.SkipWithError(("a run of " + b.label + " failed: build the obrix target first").c_str());
+                    return;
+                }
+                if (i >= 0) {
+                    app[b.label].frame.push_back(a.frameMs);
+                    app[b.label].whole.push_back(a.wholeMs);
+                }
+            }
+            if (qml) {
+                const PeerRun p = qmlPeerRun(peerServer->base(), log, false);
+                if (p.paintedMs < 0) {
+                    state.SkipWithError("the Qt Quick peer failed (its QML modules installed?)");
+                    return;
+                }
+                if (i >= 0) qmlFrame.push_back(p.paintedMs);
+            }
+            if (web) {
+                const PeerRun p = webPeerRun(pagesRoot, folder.path(), browserRuns++);
+                if (p.paintedMs < 0) {
+                    state.SkipWithError("the web peer failed");
+                    return;
+                }
+                if (i >= 0) webFrame.push_back(p.paintedMs);
+            }
         }
     }
-    const double ff = median(floorFrame), af = median(appFrame);
-    const double fw = median(floorWhole), aw = median(appWhole);
+    const double ff = median(floor.frame), fw = median(floor.whole);
     state.counters["floor_frame_ms"] = ff;
-    state.counters["app_frame_ms"] = af;
-    state.counters["ratio"] = af / ff;
     state.counters["floor_run_ms"] = fw;
-    state.counters["app_run_ms"] = aw;
-    state.counters["run_ratio"] = aw / fw;
-    state.counters["screenshot_run_ms"] = median(shotWhole);
+    for (const Build& b : apps) {
+        const double af = median(app[b.label].frame), aw = median(app[b.label].whole);
+        state.counters[b.label + "_frame_ms"] = af;
+        state.counters[b.label + "_frame_x"] = af / ff;
+        state.counters[b.label + "_run_ms"] = aw;
+        state.counters[b.label + "_run_x"] = aw / fw;
+    }
+    if (qml) {
+        state.counters["qml_frame_ms"] = median(qmlFrame);
+        state.counters["qml_frame_x"] = median(qmlFrame) / ff;
+    }
+    if (web) {
+        state.counters["web_frame_ms"] = median(webFrame);
+        state.counters["web_frame_x"] = median(webFrame) / ff;
+    }
 }
-BENCHMARK_CAPTURE(StartupToFirstFrame, phone, "phone")->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartupToFirstFrame, tablet, "tablet")->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupToFirstFrame, phone, "phone")->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupToFirstFrame, tablet, "tablet")->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

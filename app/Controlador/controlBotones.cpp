@@ -3,14 +3,12 @@
 #include "Vista/pantalla.h"
 
 namespace controlBotones {
-namespace {
+
 motor::TouchListener alSoltar(std::function<void()> hacer) {
     return [hacer = std::move(hacer)](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Ended) hacer();
-        return true;
     };
 }
-}  // namespace
 
 motor::TouchListener recargar(motor::Object grupo, accionNavegacion accion) {
     return alSoltar([grupo, accion = std::move(accion)] { pantalla::navegar(grupo, accion); });
@@ -24,6 +22,6 @@ motor::TouchListener removerWebView(motor::Object grupo) {
 
 motor::TouchListener removerPantalla(motor::Object grupo) { return removerWebView(grupo); }
 
-bool SE(const motor::TouchEvent&) { return true; }
+void SE(const motor::TouchEvent&) {}
 
 }  // namespace controlBotones

@@ -12,6 +12,8 @@ using accionNavegacion = std::function<void()>;
 
 namespace controlBotones {
 
+// On release: run `hacer` (other phases do nothing).
+motor::TouchListener alSoltar(std::function<void()> hacer);
 // On release: remove the group and run the action that reopens the same screen.
 motor::TouchListener recargar(motor::Object grupo, accionNavegacion accion);
 // On release: remove the group and run the action.
@@ -20,7 +22,7 @@ motor::TouchListener Regresar(motor::Object grupo, accionNavegacion accion);
 motor::TouchListener removerWebView(motor::Object grupo);
 motor::TouchListener removerPantalla(motor::Object grupo);
 // Does nothing on any phase: the listener of touch blockers.
-bool SE(const motor::TouchEvent& event);
+void SE(const motor::TouchEvent& event);
 
 }  // namespace controlBotones
 

@@ -18,10 +18,6 @@ using motor::Phase;
 using motor::TouchEvent;
 namespace native = motor::native;
 
-bool terminaEdicion(const std::string& phase) {
-    return phase == "ended" || phase == "submitted" || phase == "cancelled";
-}
-
 // One tap-to-edit line; its native field exists only while the line is being edited.
 struct Linea {
     Object texto;
@@ -48,14 +44,14 @@ struct Linea {
     }
 
     void alEditar(const native::InputEvent& e) {
-        if (e.phase == "began") {
+        if (e.phase == native::InputPhase::Began) {
             // A line showing its placeholder starts empty; one showing an entry starts with it.
             const bool vacio = e.text == texto.text() || e.text.empty();
             campo.setText(vacio ? "" : texto.text());
             return;
         }
         // Also when the line's screen goes while it is being edited: the entry is kept.
-        if (!terminaEdicion(e.phase) || !abierto) return;
+        if (!native::endsEditing(e.phase) || !abierto) return;
         abierto = false;
         // Removing the focused field would deliver its "ended" again: its listener goes first.
         native::TextField cerrado = campo;
@@ -84,18 +80,18 @@ struct Limitado {
     bool juzgado = false;  // the current text was already judged (a "submitted" before its "ended")
 
     void alEditar(const native::InputEvent& e) {
-        if (e.phase == "began") {
+        if (e.phase == native::InputPhase::Began) {
             alEmpezar = valoresFormulario::get(varName);
             juzgado = false;
             if (vaciarAlEmpezar) e.target().setText("");
             return;
         }
-        if (e.phase == "editing") {
+        if (e.phase == native::InputPhase::Editing) {
             juzgado = false;
             valoresFormulario::set(varName, e.text);
             return;
         }
-        if ((e.phase != "ended" && e.phase != "submitted") || juzgado) return;
+        if ((e.phase != native::InputPhase::Ended && e.phase != native::InputPhase::Submitted) || juzgado) return;
         juzgado = true;
         if (e.text.empty()) {
             e.target().setText(initial);
@@ -131,7 +127,6 @@ motor::TouchListener input_texto(Object linea, double x, double y, Object parent
     return [l](const TouchEvent& e) {
         if (e.phase == Phase::Moved) motor::touch::handOver(e, input::receptorDeArrastre(l->parent));
         if (e.phase == Phase::Ended) l->abrir(l);
-        return true;
     };
 }
 

@@ -18,11 +18,10 @@ namespace {
 
 using motor::Json;
 
-bool tiene(const Json& r, const char* clave) { return presente(r, clave); }
 std::optional<double> numero(const Json& r, const char* clave) { return leerNumero(r, clave); }
 
 bool esVerdadero(const Json& r, const char* clave) {
-    if (!tiene(r, clave)) return false;
+    if (!presente(r, clave)) return false;
     const Json& v = r.at(clave);
     if (v.is_boolean()) return v.get<bool>();
     if (v.is_string()) return v.get<std::string>() == "true";
@@ -31,7 +30,7 @@ bool esVerdadero(const Json& r, const char* clave) {
 }
 
 bool esFalso(const Json& r, const char* clave) {
-    if (!tiene(r, clave)) return false;
+    if (!presente(r, clave)) return false;
     const Json& v = r.at(clave);
     if (v.is_boolean()) return !v.get<bool>();
     if (v.is_string()) return v.get<std::string>() == "false";
@@ -67,7 +66,7 @@ void mostrarFalloEstado(const Peticion& p, const Json& r) {
     switch (p.estilo) {
         case Estilo::Flag:
         case Estilo::FlagNoFalso:
-            if (tiene(r, "error")) icono::notificacion(texto(r, "error"));
+            if (presente(r, "error")) icono::notificacion(texto(r, "error"));
             return;
         case Estilo::ErrorMessage: icono::notificacion(texto(r, "error_message")); return;
         case Estilo::Exito:
@@ -80,7 +79,7 @@ void mostrarFalloEstado(const Peticion& p, const Json& r) {
             if (texto(r, "message") == "error") alerta(propiedades::nombreApp, texto(r, "body"), "OK");
             return;
         case Estilo::OK:
-            if (tiene(r, "error")) alerta(propiedades::nombreApp, texto(r, "error"), "Ok");
+            if (presente(r, "error")) alerta(propiedades::nombreApp, texto(r, "error"), "Ok");
             return;
         case Estilo::Code:
         case Estilo::TipoRespuesta:
@@ -144,15 +143,15 @@ bool juzgar(Estilo estilo, const Json& r) {
     switch (estilo) {
         case Estilo::Flag: return esVerdadero(r, "flag");
         case Estilo::FlagNoFalso: return !esFalso(r, "flag");
-        case Estilo::ErrorMessage: return !tiene(r, "error_message");
+        case Estilo::ErrorMessage: return !presente(r, "error_message");
         case Estilo::Code: {
             auto n = numero(r, "code");
             return !(n && *n == 0);
         }
         case Estilo::Exito: return texto(r, "exito") == "Ok";
-        case Estilo::Error: return !tiene(r, "error");
+        case Estilo::Error: return !presente(r, "error");
         case Estilo::Message: return texto(r, "message") == "OK";
-        case Estilo::OK: return !tiene(r, "error") && texto(r, "OK") == "OK";
+        case Estilo::OK: return !presente(r, "error") && texto(r, "OK") == "OK";
         case Estilo::TipoRespuesta:
         case Estilo::CualquierJson:
         case Estilo::NoExaminado: return true;

@@ -1,4 +1,5 @@
 #include "Vista/FondoFoto.h"
+#include "Vista/destino.h"
 
 #include "Vista/icono.h"
 #include "Vista/imagenes.h"
@@ -11,7 +12,7 @@ namespace button {
 motor::Object FondoFoto(Listener listener, double x, double y, double size, const motor::Json& codigo,
                         motor::Object group, bool fotoNegocio) {
     motor::widgets::ImageButtonOptions o;
-    o.parent = group;
+    o.parent = vista::destino(group);
     o.x = x;
     o.y = y;
     o.defaultFile = "Imagenes/FondoFoto.png";

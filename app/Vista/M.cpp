@@ -168,7 +168,6 @@ Listener handleButtonEvent() {
             propiedades::listenerKeyboard();
             if (button::superaUmbral(e)) scrollView().takeFocus(e);
         }
-        return true;
     };
 }
 

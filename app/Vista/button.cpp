@@ -1,4 +1,5 @@
 #include "Vista/button.h"
+#include "Vista/destino.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ struct Partes {
 Partes dibujar(double x, double y, Object group, const std::string& label, double width, const std::string& colour) {
     Partes p;
     const Color c = colorBoton(colour);
-    p.rect = motor::display::newRoundedRect(group, x, y, width, fontsize * 1.1, 4);
+    p.rect = motor::display::newRoundedRect(vista::destino(group), x, y, width, fontsize * 1.1, 4);
     p.rect.setFill(c);
     p.rect.setStroke(c);
     p.rect.setStrokeWidth(3);
@@ -53,19 +54,19 @@ bool superaUmbral(const motor::TouchEvent& e) { return std::fabs(e.y - e.yStart)
 Object botonInvisible(Listener listener, double x, double y, double width, double height, Object group,
                       const std::string& id) {
     // Invisible but touchable: alpha 0.01, never 0. Without a listener it swallows touches.
-    Object area = motor::display::newRect(group, x, y, 2 * width, height);
+    Object area = motor::display::newRect(vista::destino(group), x, y, 2 * width, height);
     area.setAlpha(0.01);
     area.setId(id);
     if (listener)
         area.addTouchListener(std::move(listener));
     else
-        area.addTouchListener([](const motor::TouchEvent&) { return true; });
+        area.addTouchListener([](const motor::TouchEvent&) {});
     return area;
 }
 
 Object BtnVerdeTexto(double x, double y, Object group, const std::string& id, Listener listener,
                      const std::string& label, double width) {
-    Object g = motor::display::newGroup(group);
+    Object g = motor::display::newGroup(vista::destino(group));
     auto p = dibujar(x, y, g, label, width, "verde");
     filaCompleta(x, y, g, id, std::move(listener));
     p.label.toFront();
@@ -90,7 +91,7 @@ Object BtnAmarillaTexto(double x, double y, Object group, const std::string& id,
 
 Object BtnTexto(double x, double y, Object group, const std::string& id, Listener listener,
                 const std::string& label, double width, const std::string& colour) {
-    Object g = motor::display::newGroup(group);
+    Object g = motor::display::newGroup(vista::destino(group));
     auto p = dibujar(x, y, g, label, width, colour);
     botonInvisible(std::move(listener), x, p.rect.y(), p.rect.width(), p.rect.height(), g, id);
     return g;
@@ -100,11 +101,11 @@ Object botonBordeadoPestana(int tab, double x, double y, double width, double he
                             const std::string& label, const std::string& state) {
     std::string name = tab == 1 ? "btn_solicitudes" : tab == 3 ? "btn_Confirmado" : "btn_porConfirmar";
     if (tab != 0 && state != "normal") name += "_over";
-    Object img = motor::display::newImageRect(group, "Imagenes/" + name + ".png", motor::Directory::Resource, width,
+    Object img = motor::display::newImageRect(vista::destino(group), "Imagenes/" + name + ".png", motor::Directory::Resource, width,
                                               height);
     img.setPosition(x, y);
     motor::display::TextOptions o;
-    o.parent = group;
+    o.parent = vista::destino(group);
     o.text = label;
     o.font = "Ubuntu-L";
     o.fontSize = 22;
@@ -119,7 +120,7 @@ namespace {
 motor::widgets::ImageButton imagenBoton(Object group, const std::string& file, const std::string& id, double x,
                                         double y, double w, double h, Listener listener) {
     motor::widgets::ImageButtonOptions o;
-    o.parent = group;
+    o.parent = vista::destino(group);
     o.id = id;
     o.x = x;
     o.y = y;
@@ -131,11 +132,35 @@ motor::widgets::ImageButton imagenBoton(Object group, const std::string& file, c
 }
 }  // namespace
 
-Object BtnGenerico(double x, double y, double scale, Object group, const std::string& imagen, const std::string& id,
-                   Listener listener) {
-    auto b = imagenBoton(group, "Imagenes/" + imagen + ".png", id, x, y, 0, 0, std::move(listener));
-    b.object().setScale(scale);
-    return b.object();
+BotonGenerico::BotonGenerico(motor::widgets::ImageButton boton) : Object(boton.object()), boton_(std::move(boton)) {}
+
+double BotonGenerico::width() const { return boton_.width() * std::abs(xScale()); }
+
+void BotonGenerico::setWidth(double w) {
+    if (boton_.width() > 0) setScale(w / boton_.width(), yScale());
+}
+
+// The button's pictures sit off its origin by (0.5 - anchor) of its size.
+double BotonGenerico::anchorX() const {
+    if (numChildren() == 0 || boton_.width() <= 0) return 0.5;
+    return 0.5 - child(0).x() / boton_.width();
+}
+
+void BotonGenerico::setAnchorX(double ax) {
+    const double ay = numChildren() > 0 && boton_.height() > 0 ? 0.5 - child(0).y() / boton_.height() : 0.5;
+    boton_.setAnchor(ax, ay);
+}
+
+BotonGenerico BtnGenerico(double x, double y, double scale, Object group, const std::string& imagen,
+                          const std::string& id, Listener listener) {
+    BotonGenerico b(imagenBoton(group, "Imagenes/" + imagen + ".png", id, x, y, 0, 0, std::move(listener)));
+    b.setScale(scale);
+    return b;
+}
+
+Object BtnGenericoRect(double x, double y, double w, double h, Object group, const std::string& imagen,
+                       const std::string& id, Listener listener) {
+    return imagenBoton(group, "Imagenes/" + imagen + ".png", id, x, y, w, h, std::move(listener)).object();
 }
 
 Object BtnGenericoTexto(double x, double y, double width, Object group, const std::string& imagen,
@@ -156,7 +181,6 @@ Object btn_aceptar(double y, Object group, const std::string& /*target*/) {
             motor::log::note("btn_aceptar: Va para el destino");  // the target is code text, not logged
             group.remove();
         }
-        return true;
     });
     return b.object();
 }
@@ -167,7 +191,7 @@ Object Cerrar(Listener listener, double x, double y, double width, double height
 
 Object boton_textField(Listener listener, double x, double y, double height, double width, double cornerRadius,
                        double strokeWidth, Object group, const std::string& id, const std::string& colour) {
-    Object g = motor::display::newGroup(group);
+    Object g = motor::display::newGroup(vista::destino(group));
     Object frame = motor::display::newRoundedRect(g, x, y, width, height, cornerRadius);
     frame.setFill(Color{1, 1, 1, 1});
     frame.setStrokeWidth(strokeWidth);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "motor/scene/display.h"
+#include "motor/widgets/image_button.h"
 
 namespace button {
 
@@ -31,9 +32,29 @@ motor::Object BtnTexto(double x, double y, motor::Object group, const std::strin
 motor::Object botonBordeadoPestana(int tab, double x, double y, double width, double height, motor::Object group,
                                    const std::string& label, const std::string& state);
 
-// Image buttons showing "Imagenes/" + name + ".png" in both states. They return the button's object.
-motor::Object BtnGenerico(double x, double y, double scale, motor::Object group, const std::string& imagen,
+// The image button BtnGenerico gives: its group, whose x, y and alpha are the group's own, and
+// whose width and anchorX act on the button as drawn (a group alone has neither): the width is
+// the drawn width, and writing it scales the button across; anchorX is the point of its width
+// that x names.
+class BotonGenerico : public motor::Object {
+public:
+    BotonGenerico() = default;
+    explicit BotonGenerico(motor::widgets::ImageButton boton);
+    double width() const;
+    void setWidth(double w);
+    double anchorX() const;
+    void setAnchorX(double ax);
+
+private:
+    motor::widgets::ImageButton boton_;
+};
+
+// Image buttons showing "Imagenes/" + name + ".png" in both states.
+BotonGenerico BtnGenerico(double x, double y, double scale, motor::Object group, const std::string& imagen,
                           const std::string& id, Listener listener);
+// Stretched to w x h.
+motor::Object BtnGenericoRect(double x, double y, double w, double h, motor::Object group, const std::string& imagen,
+                              const std::string& id, Listener listener);
 motor::Object BtnGenericoTexto(double x, double y, double width, motor::Object group, const std::string& imagen,
                                const std::string& id, Listener listener, const std::string& label);
 // Closes its group on release and uncovers the screen beneath; the target is only named in the log.

@@ -1,4 +1,5 @@
 #include "Vista/icono.h"
+#include "Vista/destino.h"
 
 #include "fontsize.h"
 #include "limites.h"
@@ -15,7 +16,7 @@ std::string imagen(const std::string& name) { return "Imagenes/" + name + ".png"
 // The image at its own size, then stretched by `resize` from that size; null when it is missing.
 template <typename Resize>
 Object dibujar(const std::string& file, Directory dir, double x, double y, Object group, Resize resize) {
-    Object img = motor::display::newImage(group, file, dir);
+    Object img = motor::display::newImage(vista::destino(group), file, dir);
     if (!img) return img;
     resize(img);
     img.setPosition(x, y);
@@ -133,7 +134,7 @@ Object imagenIdioma(const std::string& code, double x, double y, double size, Ob
     Object flag;
     if (componenteSeguro(code)) flag = ajustado("idioma" + code + ".png", Directory::Temporary, x, y, size, g);
     if (flag) return flag;
-    Object tile = motor::display::newRoundedRect(g, x, y, size, size, 0.1 * size);
+    Object tile = motor::display::newRoundedRect(vista::destino(g), x, y, size, size, 0.1 * size);
     tile.setFill(motor::Color::rgb255(230, 230, 230));
     return tile;
 }

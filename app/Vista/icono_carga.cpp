@@ -34,7 +34,7 @@ void PantallaCarga(bool on) {
     const double W = motor::screen::safeWidth();
     const double H = motor::screen::safeHeight();
     o.group = motor::display::newGroup();
-    button::botonInvisible([](const motor::TouchEvent&) { return true; }, 384, 512, 2 * W, 2 * H, o.group, "");
+    button::botonInvisible([](const motor::TouchEvent&) {}, 384, 512, 2 * W, 2 * H, o.group, "");
     auto veil = motor::display::newRect(o.group, 384, 512, 2 * W, 2 * H);
     veil.setFill(motor::Color::rgb255(80, 80, 80, 0.5));
     auto spin = motor::display::newImage(o.group, "Imagenes/icono_carga.png");

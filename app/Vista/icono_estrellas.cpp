@@ -5,11 +5,11 @@
 #include <map>
 
 #include "Vista/button.h"
+#include "Vista/destino.h"
 #include "Vista/icono.h"
 #include "Vista/valoresFormulario.h"
 #include "motor/codec/numbers.h"
 #include "motor/touch/touch.h"
-#include "motor/widgets/scroll_view.h"
 
 namespace icono {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kEstrellas = 5;
 constexpr double kRelleno = 0.85;  // filled stars and the selectable row's stars, of the star size
 
 Object estrella(Object group, const std::string& file, double x, double y, double side) {
-    Object img = motor::display::newImageRect(group, file, Directory::Resource, side, side);
+    Object img = motor::display::newImageRect(vista::destino(group), file, Directory::Resource, side, side);
     img.setPosition(x, y);
     return img;
 }
@@ -36,20 +36,7 @@ void olvidarFilasIdas() {
     std::erase_if(rellenas(), [](const auto& entry) { return !entry.second.alive(); });
 }
 
-// Rows are drawn into the scroll view's content; given the view's own object they go into its
-// content all the same, so they move with the list.
-Object destinoDe(Object group) {
-    for (const auto& view : motor::widgets::ScrollView::all())
-        if (view.object() == group) return view.content();
-    return group;
-}
-
-// The scroll view that holds the row: the nearest enclosing object that takes drags.
-Object receptorDeArrastre(Object group) {
-    for (Object o = group; o.alive(); o = o.parent())
-        if (o.acceptsHandOver()) return o;
-    return {};
-}
+using vista::receptorDeArrastre;
 
 int numeroDeEstrella(const std::string& id) {
     int n = 0;
@@ -62,7 +49,7 @@ int numeroDeEstrella(const std::string& id) {
 
 double estrellasCentradas(double x, double y, double rating, double size, Object group) {
     const double inicio = x - 2 * size;
-    Object fila = motor::display::newGroup(group);
+    Object fila = motor::display::newGroup(vista::destino(group));
     for (int i = 0; i < kEstrellas; ++i)
         estrella(fila, "Imagenes/icono_calificacion.png", inicio + i * size, y, size);
     // Outside 0 to 5 the row still has only five stars to fill.
@@ -83,7 +70,7 @@ double estrellasCentradas(double x, double y, const char* rating, double size, O
 std::string estrellasCentradasSeleccionables(double x, double y, double count, double size, Object group,
                                              const std::string& key, const std::string& variable) {
     olvidarFilasIdas();
-    group = destinoDe(group);
+    group = vista::destino(group);
     const double inicio = x - 2 * size;
     const double lado = kRelleno * size;
     const Listener listener = ImprimeRellenas(inicio, y, count, size, group, key, variable);
@@ -102,18 +89,17 @@ Listener ImprimeRellenas(double x, double y, double, double size, Object group, 
     return [x, y, size, group, key, variable](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Moved && button::superaUmbral(e)) {
             motor::touch::handOver(e, receptorDeArrastre(group));
-            return true;
+            return;
         }
-        if (e.phase != motor::Phase::Ended) return true;
+        if (e.phase != motor::Phase::Ended) return;
         const int n = numeroDeEstrella(e.target().id());
-        if (n == 0) return true;
+        if (n == 0) return;
         Object& previas = rellenas()[key];
         previas.remove();
         valoresFormulario::set(variable, n);
-        Object llenas = motor::display::newGroup(group);
+        Object llenas = motor::display::newGroup(vista::destino(group));
         for (int i = 0; i < n; ++i) estrella(llenas, "Imagenes/estrella_rellena.png", x + i * size, y, kRelleno * size);
         previas = llenas;
-        return true;
     };
 }
 

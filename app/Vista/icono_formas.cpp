@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Vista/icono.h"
+#include "Vista/destino.h"
 #include "Vista/txt.h"
 #include "fontsize.h"
 
@@ -28,7 +29,7 @@ Color conAlpha(Color c, double a) {
 
 Object rectangulo(Object group, double x, double y, double w, double h, double r, double strokeWidth,
                   const Color& stroke, const Color& fill = kBlanco) {
-    Object rect = motor::display::newRoundedRect(group, x, y, w, h, r);
+    Object rect = motor::display::newRoundedRect(vista::destino(group), x, y, w, h, r);
     rect.setFill(fill);
     rect.setStroke(stroke);
     rect.setStrokeWidth(strokeWidth);
@@ -36,7 +37,7 @@ Object rectangulo(Object group, double x, double y, double w, double h, double r
 }
 
 Object trazo(Object group, double x1, double y1, double x2, double y2, const Color& colour) {
-    Object line = motor::display::newLine(group, x1, y1, x2, y2);
+    Object line = motor::display::newLine(vista::destino(group), x1, y1, x2, y2);
     line.setStrokeWidth(2);
     line.setStroke(colour);
     return line;
@@ -89,14 +90,14 @@ void iconoCuadradoVerde(double x, double y, double w, double h, Object g, const 
 }
 
 Object iconoCirculoGris(double x, double y, double radius, Object g) {
-    Object disc = motor::display::newCircle(g, x, y, radius);
+    Object disc = motor::display::newCircle(vista::destino(g), x, y, radius);
     disc.setFill(kGrisClaro);
     disc.setStroke(kGrisClaro);
     return disc;
 }
 
 Object BottonCircle(double x, double y, double w, double h, double radius, Object g, const std::string& colour) {
-    Object disc = motor::display::newCircle(g, x, y, radius);
+    Object disc = motor::display::newCircle(vista::destino(g), x, y, radius);
     disc.setSize(w, h);
     disc.setFill(colorCirculo(colour));
     return disc;
@@ -108,7 +109,7 @@ Object panelBlanco(double x, double y, double w, double h, Object g) {
 }
 
 Object sombra(double x, double y, double w, double h, Object g) {
-    Object img = motor::display::newImageRect(g, "Imagenes/sombra.png", motor::Directory::Resource,
+    Object img = motor::display::newImageRect(vista::destino(g), "Imagenes/sombra.png", motor::Directory::Resource,
                                               w + 0.18 * fontsize, h + 0.18 * fontsize);
     img.setPosition(x + 0.05 * fontsize, y + 0.05 * fontsize);
     return img;
@@ -126,7 +127,7 @@ Object icono_Flecha_siguiente(double x, double y, double, Object g) {
     const double fondo = std::sqrt(3.0) * 0.6 / 3.5 * fontsize;  // from the open ends to the tip
     const double alto = 0.6 * fontsize;
     const double izquierda = x - fondo / 2;
-    Object chevron = motor::display::newLine(g, izquierda, y - alto / 2, x + fondo / 2, y);
+    Object chevron = motor::display::newLine(vista::destino(g), izquierda, y - alto / 2, x + fondo / 2, y);
     chevron.append(0, alto);  // the lower open end, in the line's own coordinates
     chevron.setStroke(kRojoNaranja);
     chevron.setStrokeWidth(4);

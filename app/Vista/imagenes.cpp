@@ -1,4 +1,5 @@
 #include "Vista/imagenes.h"
+#include "Vista/destino.h"
 
 #include <algorithm>
 
@@ -121,7 +122,7 @@ Object ImgNegocioLocal(const motor::Json& codigoNegocio, double x, double y, dou
         motor::log::event("img.ImgNegocioLocal", "skipped", 0);
         return {};
     }
-    Object foto = motor::display::newImageRect(group, base + ".jpg", Directory::Documents, 0.7 * size + 30, size);
+    Object foto = motor::display::newImageRect(vista::destino(group), base + ".jpg", Directory::Documents, 0.7 * size + 30, size);
     if (foto) foto.setPosition(x - 10, y - 20);
     return foto;
 }
@@ -131,13 +132,13 @@ Object FotoCircular(double x, double y, double scale, Object group, const std::s
         motor::log::event("img.FotoCircular", "skipped", 0);
         return {};
     }
-    Object foto = motor::display::newImageCircle(group, nombreBase + ".jpg", Directory::Documents, x, y, kRadioFoto);
+    Object foto = motor::display::newImageCircle(vista::destino(group), nombreBase + ".jpg", Directory::Documents, x, y, kRadioFoto);
     if (foto) foto.setSize(2 * kRadioFoto * scale, 2 * kRadioFoto * scale);
     return foto;
 }
 
 Object fondo_foto(double x, double y, double scale, Object group) {
-    Object marco = motor::display::newImage(group, "Imagenes/btn_subirfoto_miperfil.png");
+    Object marco = motor::display::newImage(vista::destino(group), "Imagenes/btn_subirfoto_miperfil.png");
     if (!marco) return marco;
     marco.setSize(marco.width() * scale, marco.height() * scale);
     marco.setPosition(x, y);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "Vista/destino.h"
 #include "motor/native/text_input.h"
 #include "motor/scene/object.h"
 
@@ -65,11 +66,9 @@ motor::native::TextField inputDireccion(double x, double y, double unit, motor::
 motor::native::TextBox input_observaciones(double x, double y, double unit, motor::Object parent, Ignorado,
                                            const std::string& varName, const std::string& initial = "");
 
-// What the inputs and their listener factories share.
-// Where a control given `parent` puts its objects: a scroll view's content for the view's object.
-motor::Object destino(motor::Object parent);
-// The scroll view that holds `o` (the nearest enclosing object that takes drags), or null.
-motor::Object receptorDeArrastre(motor::Object o);
+// What the inputs and their listener factories share with the rest of the toolkit.
+using vista::destino;
+using vista::receptorDeArrastre;
 // Characters of a UTF-8 text (not bytes): what a secure field masks and the limits count.
 std::size_t caracteres(const std::string& texto);
 // One "*" per character.

@@ -26,10 +26,6 @@ namespace native = motor::native;
 
 const motor::Color kGrisCampo = motor::Color::rgb255(150, 150, 153);
 
-bool terminaEdicion(const std::string& phase) {
-    return phase == "ended" || phase == "submitted" || phase == "cancelled";
-}
-
 struct Campo : std::enable_shared_from_this<Campo> {
     Object grupo;
     native::TextField nativo;
@@ -53,10 +49,9 @@ struct Campo : std::enable_shared_from_this<Campo> {
         if (!bloqueo.alive()) {
             bloqueo = button::botonInvisible(
                 [campo = shared_from_this()](const TouchEvent& e) {
-                    if (e.phase != Phase::Began) return true;
+                    if (e.phase != Phase::Began) return;
                     native::setKeyboardFocus(nullptr);  // ends the editing: its "ended" closes the field
                     campo->bloqueo.remove();
-                    return true;
                 },
                 motor::screen::contentWidth / 2, motor::screen::contentHeight / 2, motor::screen::contentWidth,
                 motor::screen::contentHeight, Object{}, "");
@@ -135,7 +130,6 @@ Object textField(Object parent, double x, double y, const std::string& id, const
                 motor::touch::handOver(e, campo->receptor());
             }
             if (e.phase == Phase::Ended && !campo->arrastrado) campo->abrir();
-            return true;
         },
         x, y, alto, w, 0.1 * fontsize, 0.1 * fontsize, g, id);
 
@@ -177,10 +171,9 @@ Object textField(Object parent, double x, double y, const std::string& id, const
             [campo = c](const TouchEvent& e) {
                 if (e.phase == Phase::Moved && button::superaUmbral(e)) {
                     motor::touch::handOver(e, campo->receptor());  // "cancelled" follows: masked again
-                    return true;
+                    return;
                 }
                 campo->revelar(e.phase == Phase::Began || e.phase == Phase::Moved);
-                return true;
             },
             xOjo, y, 0.45 * alto, 0.9 * alto, g, id);
     }
@@ -188,10 +181,10 @@ Object textField(Object parent, double x, double y, const std::string& id, const
     // Every event writes the text first; the end of the editing closes the field.
     c->nativo.setListener([campo = c](const native::InputEvent& e) {
         valoresFormulario::set(campo->varName, e.text);
-        if (!terminaEdicion(e.phase)) return;
+        if (!native::endsEditing(e.phase)) return;
         campo->cerrar(e.text);
         // The return key closes the field: the keyboard must not stay on a hidden field.
-        if (e.phase == "submitted" && campo->nativo.hasFocus()) native::setKeyboardFocus(nullptr);
+        if (e.phase == native::InputPhase::Submitted && campo->nativo.hasFocus()) native::setKeyboardFocus(nullptr);
     });
     return g;
 }

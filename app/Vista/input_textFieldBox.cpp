@@ -66,7 +66,6 @@ Object textFieldBox(Object parent, double x, double y, double height, double wid
             if (e.phase == Phase::Began || e.phase == Phase::Moved) c->abrir();
             if (e.phase == Phase::Moved && button::superaUmbral(e))
                 motor::touch::handOver(e, receptorDeArrastre(c->grupo));
-            return true;
         },
         x, y, height, width, 0.15 * fontsize, 0.05 * fontsize, g, id, "");
 
@@ -90,7 +89,7 @@ Object textFieldBox(Object parent, double x, double y, double height, double wid
 
     c->nativo.setListener([c](const native::InputEvent& e) {
         valoresFormulario::set(c->varName, e.text);
-        if (e.phase == "ended" || e.phase == "cancelled") c->cerrar(e.text);
+        if (e.phase == native::InputPhase::Ended || e.phase == native::InputPhase::Cancelled) c->cerrar(e.text);
     });
     return g;
 }

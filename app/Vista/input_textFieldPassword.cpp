@@ -82,7 +82,6 @@ Object textFieldPassword(Object parent, double y, const std::string& varName, bo
 
     const motor::TouchListener alTocar = [codigo](const TouchEvent& e) {
         if (e.phase == Phase::Ended || e.phase == Phase::Moved) codigo->reiniciar();
-        return true;
     };
     for (int i = 0; i < digits; ++i) {
         const double x = primero + i * paso;
@@ -100,7 +99,7 @@ Object textFieldPassword(Object parent, double y, const std::string& varName, bo
         icono::rectangleCode(x, y, 0, g, lado);
         c.digito = txt::texto("", x, y, std::nullopt, std::nullopt, "center", 7, "R", std::nullopt, g);
         c.nativo.setListener([codigo, i](const native::InputEvent& e) {
-            if (e.phase == "editing") codigo->escrito(static_cast<std::size_t>(i), e.text);
+            if (e.phase == native::InputPhase::Editing) codigo->escrito(static_cast<std::size_t>(i), e.text);
         });
         codigo->casillas.push_back(c);
     }

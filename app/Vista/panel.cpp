@@ -1,4 +1,5 @@
 #include "Vista/panel.h"
+#include "Vista/destino.h"
 
 #include "Vista/M.h"
 #include "Vista/button.h"
@@ -23,7 +24,7 @@ Color colorPanel(const std::string& nombre) {
 
 // A picture stretched to w x h with its top edge at topY.
 Object imagenDesdeArriba(const std::string& archivo, double x, double topY, double w, double h, Object group) {
-    Object img = motor::display::newImageRect(group, archivo, motor::Directory::Resource, w, h);
+    Object img = motor::display::newImageRect(vista::destino(group), archivo, motor::Directory::Resource, w, h);
     img.setPosition(x, topY + h / 2);
     return img;
 }
@@ -32,7 +33,7 @@ Object imagenDesdeArriba(const std::string& archivo, double x, double topY, doub
 Object botonImagen(const std::string& archivo, double x, double y, double w, double h, Object group,
                    const std::string& id, motor::widgets::TouchCallback listener) {
     motor::widgets::ImageButtonOptions o;
-    o.parent = group;
+    o.parent = vista::destino(group);
     o.id = id;
     o.x = x;
     o.y = y;
@@ -54,27 +55,27 @@ Object PanelInformacion(double x, double topY, double w, Object group) {
 }
 
 Object panelTexto(double x, double y, double w, double h, Object group) {
-    Object r = motor::display::newRect(group, x, y, w, h);
+    Object r = motor::display::newRect(vista::destino(group), x, y, w, h);
     r.setStroke(Color::rgb255(82, 82, 84));
     r.setStrokeWidth(3);
     return r;
 }
 
 Object panelGenerico(double x, double y, double w, double h, Object group, const std::string& colour) {
-    Object r = motor::display::newRect(group, x, y, w, h);
+    Object r = motor::display::newRect(vista::destino(group), x, y, w, h);
     r.setFill(colorPanel(colour));
     return r;
 }
 
 Object PanelRedondeado(double x, double y, double w, double h, double base, Object group, bool contornoPorDefecto) {
-    Object r = motor::display::newRoundedRect(group, x, y, w, h, 0.02 * base);
+    Object r = motor::display::newRoundedRect(vista::destino(group), x, y, w, h, 0.02 * base);
     r.setStrokeWidth(0.009 * base);
     if (!contornoPorDefecto) r.setStroke(Color::rgb255(204, 204, 204));
     return r;
 }
 
 Object panelNotificacion(double x, double y, double w, double h, Object group) {
-    Object r = motor::display::newRoundedRect(group, x, y, w, h, 0.2 * fontsize);
+    Object r = motor::display::newRoundedRect(vista::destino(group), x, y, w, h, 0.2 * fontsize);
     const Color gris = Color::rgb255(231, 231, 231);
     r.setFill(gris);
     r.setStroke(gris);
@@ -100,9 +101,8 @@ void Onboarding(double, double x, double y, double w, double h, Object group, co
     botonImagen("Imagenes/" + imagen + ".png", x, y, w, h, group, id, M::handleButtonEvent());
 }
 
-bool scroller(const motor::TouchEvent& event) {
+void scroller(const motor::TouchEvent& event) {
     if (event.phase == motor::Phase::Moved && button::superaUmbral(event)) M::scrollView().takeFocus(event);
-    return true;
 }
 
 void panel3(Listener listener, double x, double y, double scale, Object group, const std::string& id) {

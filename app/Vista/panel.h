@@ -48,7 +48,7 @@ void Onboarding(double ignorado, double x, double y, double w, double h, motor::
 // handler `scroller`.
 void panel3(Listener listener, double x, double y, double scale, motor::Object group, const std::string& id);
 // Hands a touch that has moved beyond button::umbralArrastre to the current scroll view.
-bool scroller(const motor::TouchEvent& event);
+void scroller(const motor::TouchEvent& event);
 
 // "Imagenes/fondo_calendario.png", w x h, at x; its y stays 0. Returns the button.
 motor::Object fondoCalendario(double x, double ignorado, double w, double h, motor::Object group);

@@ -9,16 +9,21 @@
 namespace pantalla {
 namespace {
 
-// Every screen module's scaffold, in the order they were constructed.
+// Every screen module's scaffold, in the order they were constructed. The lists are never
+// destroyed: scaffolds are module statics whose destructors may run after any function's statics.
 std::vector<Pantalla*>& registro() {
-    static std::vector<Pantalla*> todas;
-    return todas;
+    static auto* todas = new std::vector<Pantalla*>;
+    return *todas;
 }
 
 // Screens by the moment they were opened, the latest last.
 std::vector<Pantalla*>& abiertas() {
-    static std::vector<Pantalla*> orden;
-    return orden;
+    static auto* orden = new std::vector<Pantalla*>;
+    return *orden;
+}
+
+void seguir(const accionNavegacion& siguiente) {
+    if (siguiente) motor::protectedCall("navigation", siguiente);
 }
 
 void olvidar(Pantalla* p) {
@@ -56,6 +61,8 @@ motor::Object Pantalla::abrir() {
 void Pantalla::cerrar() {
     ++*generacion_;
     grupo_.remove();
+    // A handle keeps its object in memory: a closed screen lets its pictures go.
+    grupo_ = {};
     olvidar(this);
 }
 
@@ -63,13 +70,12 @@ Vigente Pantalla::vigente() const { return Vigente(generacion_, *generacion_, gr
 
 void Pantalla::salirA(const accionNavegacion& siguiente) {
     cerrar();
-    if (siguiente) motor::protectedCall("navigation", siguiente);
+    seguir(siguiente);
 }
 
 motor::TouchListener Pantalla::ir(accionNavegacion siguiente) {
     return [this, siguiente = std::move(siguiente)](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Ended) salirA(siguiente);
-        return true;
     };
 }
 
@@ -80,11 +86,16 @@ void navegar(motor::Object grupo, const accionNavegacion& siguiente) {
             return;
         }
     grupo.remove();
-    if (siguiente) motor::protectedCall("navigation", siguiente);
+    seguir(siguiente);
 }
 
 void cerrarTodas() {
     for (Pantalla* p : registro()) p->cerrar();
+}
+
+void salirDeTodas(const accionNavegacion& siguiente) {
+    cerrarTodas();
+    seguir(siguiente);
 }
 
 std::string actual() {
@@ -102,8 +113,8 @@ bool abierta(const std::string& id) {
 
 namespace {
 std::vector<std::pair<std::string, accionNavegacion>>& listaEntradas() {
-    static std::vector<std::pair<std::string, accionNavegacion>> lista;
-    return lista;
+    static auto* lista = new std::vector<std::pair<std::string, accionNavegacion>>;
+    return *lista;
 }
 }  // namespace
 

@@ -63,7 +63,7 @@ public:
     // `f` wrapped to run only while this drawing is current (a late call does nothing).
     template <class F>
     auto mientrasVigente(F f) const {
-        return [token = vigente(), f = std::move(f)](auto&&... args) {
+        return [token = vigente(), f = std::move(f)](auto&&... args) mutable {
             if (token()) f(std::forward<decltype(args)>(args)...);
         };
     }
@@ -85,6 +85,8 @@ void navegar(motor::Object grupo, const accionNavegacion& siguiente);
 
 // Closes every screen that is open (the sign-out leaves nothing of the worker on screen).
 void cerrarTodas();
+// Leaves whatever is shown: closes every screen, then runs `siguiente` protected.
+void salirDeTodas(const accionNavegacion& siguiente);
 // The screen shown last among those open, by id ("" when none); tests and automation.
 std::string actual();
 bool abierta(const std::string& id);

@@ -1,4 +1,5 @@
 #include "Vista/txt.h"
+#include "Vista/destino.h"
 
 #include <map>
 
@@ -27,7 +28,7 @@ const Color kBlanco{1, 1, 1, 1};
 Object crear(const std::string& t, const std::string& font, double size, double width, double height, Align align,
              const Color& fill, Object group, const std::string& id = "") {
     motor::display::TextOptions o;
-    o.parent = group;
+    o.parent = vista::destino(group);
     o.text = t;
     o.font = font;
     o.fontSize = size;
@@ -120,7 +121,7 @@ motor::display::TextOptions setOptions(const std::string& t, Opcional x, double 
 Object texto(const std::string& t, Opcional x, double y, Opcional width, Opcional height, const Nombre& align,
              Opcional sizeCode, const Nombre& fontCode, const Nombre& colour, Object group) {
     auto o = setOptions(t, x, y, width, height, align, sizeCode, fontCode);
-    o.parent = group;
+    o.parent = vista::destino(group);
     Object text = motor::display::newText(o);
     setColor(text, colour);
     return text;

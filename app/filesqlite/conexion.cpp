@@ -125,17 +125,11 @@ int abrirConexion() {
     const std::string ruta = rutaDelAlmacen();
     if (c.danado) {
         c.danado = false;
-        if (apartarArchivo(ruta)) motor::log::event("filesqlite.Abrir_DB", "damaged-set-aside", 0);
+        apartarArchivo(ruta);
     }
     int rc = abrirArchivo(ruta, &c.db);
-    if (esArchivoDanado(rc, ruta) && apartarArchivo(ruta)) {
-        motor::log::event("filesqlite.Abrir_DB", "damaged-set-aside", 0);
-        rc = abrirArchivo(ruta, &c.db);
-    }
-    if (rc != SQLITE_OK) {
-        informar("filesqlite.Abrir_DB", rc);
-        return 0;
-    }
+    if (esArchivoDanado(rc, ruta) && apartarArchivo(ruta)) rc = abrirArchivo(ruta, &c.db);
+    if (rc != SQLITE_OK) return 0;
     c.niveles = 1;
     return 1;
 }
@@ -154,7 +148,7 @@ Apertura::~Apertura() {
     if (abierta_) filesqlite::Cerrar_DB();
 }
 
-bool ejecutar(Operacion operacion, const std::string& sql, const Valores& valores) {
+bool ejecutar(Operacion, const std::string& sql, const Valores& valores) {
     Sentencia sentencia;
     int rc = preparar(sql, valores, sentencia);
     if (rc == SQLITE_OK) {
@@ -164,12 +158,10 @@ bool ejecutar(Operacion operacion, const std::string& sql, const Valores& valore
     }
     if (rc == SQLITE_OK) return true;
     notarEstado(rc);
-    informar(operacion, rc);
     return false;
 }
 
-std::optional<Filas> consultar(Operacion operacion, const std::string& sql,
-                               const Valores& valores) {
+std::optional<Filas> consultar(Operacion, const std::string& sql, const Valores& valores) {
     Sentencia sentencia;
     int rc = preparar(sql, valores, sentencia);
     Filas filas;
@@ -187,39 +179,7 @@ std::optional<Filas> consultar(Operacion operacion, const std::string& sql,
     }
     if (rc == SQLITE_OK) return filas;
     notarEstado(rc);
-    informar(operacion, rc);
     return std::nullopt;
-}
-
-namespace {
-
-// SQLite's statuses as fixed words: its own messages can name tables and columns, and a log line
-// holds nothing that was not written in this source.
-motor::log::Literal estadoComoTexto(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_ERROR: return "sql-error";
-        case SQLITE_PERM: return "permission-denied";
-        case SQLITE_BUSY: return "busy";
-        case SQLITE_LOCKED: return "locked";
-        case SQLITE_NOMEM: return "out-of-memory";
-        case SQLITE_READONLY: return "read-only";
-        case SQLITE_IOERR: return "io-error";
-        case SQLITE_CORRUPT: return "corrupt";
-        case SQLITE_FULL: return "disk-full";
-        case SQLITE_CANTOPEN: return "cannot-open";
-        case SQLITE_CONSTRAINT: return "constraint";
-        case SQLITE_MISMATCH: return "datatype-mismatch";
-        case SQLITE_MISUSE: return "misuse";
-        case SQLITE_RANGE: return "parameter-mismatch";
-        case SQLITE_NOTADB: return "not-a-database";
-        default: return "failed";
-    }
-}
-
-}  // namespace
-
-void informar(Operacion operacion, int estadoSqlite) {
-    motor::log::event(operacion, estadoComoTexto(estadoSqlite), 0);
 }
 
 }  // namespace filesqlite::detalle

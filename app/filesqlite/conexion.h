@@ -11,8 +11,8 @@
 namespace filesqlite::detalle {
 
 using Valores = std::vector<std::string>;
-// The operation's name as it appears in the log ("filesqlite.Ver_Datos_Login"): a literal of
-// the source, so no value read or written can ever reach a log line.
+// The operation's name ("filesqlite.Ver_Datos_Login"), a literal of the source. The store writes
+// nothing to the log: the name only says, where a statement runs, whose it is.
 using Operacion = motor::log::Literal;
 
 // The file's connection, counted: the first level opens the file (setting a damaged one aside
@@ -35,15 +35,11 @@ private:
     bool abierta_;
 };
 
-// Runs one statement to its end with the values bound in order; false when it failed (the failure
-// is logged with the operation's name and SQLite's status, never with a value).
+// Runs one statement to its end with the values bound in order; false when it failed.
 bool ejecutar(Operacion operacion, const std::string& sql, const Valores& valores = {});
 
 // Runs one query; every value comes back as text ("" for NULL). nullopt when it failed.
 std::optional<Filas> consultar(Operacion operacion, const std::string& sql,
                                const Valores& valores = {});
-
-// Logs a failed step of an operation: the operation and SQLite's status, nothing else.
-void informar(Operacion operacion, int estadoSqlite);
 
 }  // namespace filesqlite::detalle

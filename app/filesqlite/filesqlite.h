@@ -150,6 +150,11 @@ bool insertarAreasRoles(const std::string& codigoRol, const std::string& descrip
 
 Filas Ver_Datos_Login();         // CORREO_ELECTRONICO, CLAVE (the password from secure storage;
                                  // "" when secure storage has none)
+// The kept password is read from secure storage ahead, at start-up, while the version check is on
+// the network; luego runs once that read has answered, so Ver_Datos_Login then finds it without
+// waiting (at once when no login is kept).
+void adelantarClaveLogin();
+void trasLeerClaveLogin(std::function<void()> luego);
 Filas Ver_Datos_Persona();       // the 23 columns of DATOS_PERSONA
 Filas Ver_Datos_Notificacion();  // CODIGO_PERSONA, CANTIDAD_NOTIFICACIONES
 Filas Ver_DatosServicio();       // the 19 columns of DATOS_SERVICIO

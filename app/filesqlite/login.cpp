@@ -10,6 +10,8 @@ using namespace detalle;
 
 namespace {
 
+std::string correoAdelantado;  // whose password is being read ahead
+
 std::vector<std::string> correosGuardados(Operacion operacion) {
     std::vector<std::string> correos;
     for (const auto& fila : leerFilas(operacion, LOGIN, "CORREO_ELECTRONICO")) {
@@ -81,5 +83,17 @@ Filas Ver_Datos_Login() {
     }
     return filas;
 }
+
+void adelantarClaveLogin() {
+    constexpr Operacion op = "filesqlite.adelantarClaveLogin";
+    Apertura apertura;
+    if (!apertura) return;
+    const auto correos = correosGuardados(op);
+    if (correos.empty() || correos.front().empty()) return;
+    correoAdelantado = correos.front();
+    motor::secure::readAhead(correoAdelantado);
+}
+
+void trasLeerClaveLogin(std::function<void()> luego) { motor::secure::whenRead(correoAdelantado, std::move(luego)); }
 
 }  // namespace filesqlite

@@ -4,7 +4,9 @@
 
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 #include "limites.h"
+#include "Vista/pantalla.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "menu_trab_prin/salidas.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/scene/display.h"
@@ -71,18 +73,18 @@ Estado& estado() {
     return e;
 }
 
-void destruirPantallaVinculada() {
-    if (estado().pantalla == "menu_trab_prin") menu_trab_prin::destroyInterface();
+// The menu's own group, "menu_trab", over the screen it is bound to.
+pantalla::Pantalla& escena() {
+    static pantalla::Pantalla p{"menu_trab"};
+    return p;
 }
 
 void volverAlInicio() { menu_trab_prin::main(); }
 
-// An entry that leaves the home: the menu at once, then the home, then the next screen.
+// An entry that leaves the home: the menu at once, then the home for the next screen.
 void salirA(const char* marca, const std::function<void()>& abrir) {
     destroyMenu();
-    menu_trab_prin::pantalla = marca;
-    destruirPantallaVinculada();
-    abrir();
+    menu_trab_prin::salirDelInicio(marca, abrir);
 }
 
 // The connection check of the entries that need one; the menu stays open without a connection.
@@ -191,7 +193,7 @@ void abrir_menu() {
     e.botonMenu.object().setVisible(false);
 
     Menu& m = e.menu;
-    m.raiz = motor::display::newGroup();
+    m.raiz = escena().abrir();
     m.velo = motor::display::newRect(m.raiz, propiedades::centerX, propiedades::centerY,
                                      limites::right() - limites::left(), limites::bottom() - limites::top());
     m.velo.setFill(0, 0, 0);
@@ -223,24 +225,10 @@ void abrir_menu() {
     dibujarEntradas(m);
 
     // The entrance.
-    transition::Params velo;
-    velo.alpha = 0;
-    velo.time = 550;
-    transition::from(m.velo, velo);
-    transition::Params logo;
-    logo.x = fueraIzquierda();
-    logo.alpha = 0;
-    logo.time = 550;
-    transition::from(m.logo, logo);
-    transition::Params cierre;
-    cierre.rotation = 180;
-    cierre.alpha = 0;
-    cierre.time = 350;
-    transition::from(m.cierre.object(), cierre);
-    transition::Params panel;
-    panel.x = fueraIzquierda() - panelIzquierda();
-    panel.time = 500;
-    transition::from(m.panel, panel);
+    transition::from(m.velo, {.alpha = 0, .time = 550});
+    transition::from(m.logo, {.x = fueraIzquierda(), .alpha = 0, .time = 550});
+    transition::from(m.cierre.object(), {.alpha = 0, .rotation = 180, .time = 350});
+    transition::from(m.panel, {.x = fueraIzquierda() - panelIzquierda(), .time = 500});
 }
 
 void cerrarMenu() {
@@ -257,40 +245,23 @@ void cerrarMenu() {
     m.entradas.setLocked(true);
 
     // The exit; the menu goes once the veil has faded.
-    transition::Params velo;
-    velo.alpha = 0;
-    velo.time = 550;
-    velo.onComplete = [](Object) { destroyMenu(); };
-    transition::to(m.velo, velo);
-    transition::Params fuera;
-    fuera.time = 350;
-    fuera.easing = transition::Easing::OutQuad;
-    fuera.x = fueraIzquierda();
-    transition::to(m.logo, fuera);
-    fuera.x = fueraIzquierda() - panelIzquierda();
-    transition::to(m.panel, fuera);
-    transition::Params boton;
-    boton.x = limites::left() + 50;
-    boton.time = 200;
-    transition::to(e.botonMenu.object(), boton);
-    transition::Params cierre;
-    cierre.rotation = m.cierre.object().rotation() + 180;
-    cierre.alpha = 0;
-    cierre.time = 350;
-    transition::to(m.cierre.object(), cierre);
+    transition::to(m.velo, {.alpha = 0, .time = 550, .onComplete = [](Object) { destroyMenu(); }});
+    transition::to(m.logo, {.x = fueraIzquierda(), .time = 350, .easing = transition::Easing::OutQuad});
+    transition::to(m.panel,
+                   {.x = fueraIzquierda() - panelIzquierda(), .time = 350, .easing = transition::Easing::OutQuad});
+    transition::to(e.botonMenu.object(), {.x = limites::left() + 50, .time = 200});
+    transition::to(m.cierre.object(), {.alpha = 0, .rotation = m.cierre.object().rotation() + 180, .time = 350});
     e.botonMenu.setEnabled(true);
 }
 
 void destroyMenu() {
     Estado& e = estado();
-    const bool habia = e.menu.raiz.alive();
-    e.menu.raiz.remove();
+    const bool habia = escena().visible();
+    escena().cerrar();
     e.menu = Menu{};
     isOpen = false;
     if (habia) ++e.generacion;
 }
-
-bool menuVisible() { return estado().menu.raiz.alive(); }
 
 bool handleButtonEvent(const motor::TouchEvent& event) {
     if (event.phase == motor::Phase::Moved) {
@@ -303,8 +274,7 @@ bool handleButtonEvent(const motor::TouchEvent& event) {
 
 bool inicio(const motor::TapEvent&) {
     destroyMenu();
-    destruirPantallaVinculada();
-    menu_trab_prin::main();
+    menu_trab_prin::salirDelInicio("menu_trab_prin", menu_trab_prin::main);
     return true;
 }
 

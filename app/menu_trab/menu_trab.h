@@ -51,9 +51,9 @@ void cerrarSesion();
 PeticionServidor::Peticion registroSesion();
 // Probes and, with a connection, sends the record without the loading overlay.
 void sesiones();
-// Its reply: a transport failure shows "Algo ha sucedido, intentalo nuevamente."; any JSON reply
-// drops the worker's row and opens the welcome screen; anything else is ignored. While the home
-// is no longer the screen shown, only the store is touched.
+// Its reply: a transport failure shows "Algo ha sucedido, intentalo nuevamente." to a worker still
+// on the home; any JSON reply drops the worker's row, removes the menu, the home and whatever
+// screen is shown, and opens the welcome screen; anything else is ignored.
 void networkListenersesion(const PeticionServidor::Respuesta& respuesta);
 
 // When the app started, as the sign-out record carries it: "d-m-yyyy" and "h:m:s", numbers
@@ -61,8 +61,7 @@ void networkListenersesion(const PeticionServidor::Respuesta& respuesta);
 std::string fecha_actual();
 std::string hora_actual();
 
-// The menu's scroll view id, and whether the menu is on screen (tests, automation).
-inline const std::string idScrollMenu = "menu_trab";
-bool menuVisible();
+// The menu's group is "menu_trab"; its entries' scroll view (tests, automation):
+inline const std::string idScrollMenu = "menu_trab_entradas";
 
 }  // namespace menu_trab

@@ -1,6 +1,7 @@
 // Sign-out: the record the server keeps of it, and the local data it clears.
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
+#include "Vista/pantalla.h"
 #include "ingresar_trabajador.h"
 #include "menu_trab/menu_trab.h"
 #include "menu_trab_prin/menu_trab_prin.h"
@@ -21,44 +22,40 @@ std::string hora_actual() {
 }
 
 PeticionServidor::Peticion registroSesion() {
-    PeticionServidor::Peticion p;
-    p.ruta = "INSERT_SESION";
-    p.script = "/ingresarDatos.php";
-    p.valoresPlanos = true;
-    p.espera = false;
-    p.estilo = PeticionServidor::Estilo::CualquierJson;
     // No alert of the convention's own: without a connection nothing is sent and nothing shown,
     // and the transport failure has this screen's own text (networkListenersesion).
-    p.campos = {
-        {"fecha_ingreso", "00-00-0000"},
-        {"hora_ingreso", "00:00:00"},
-        {"codigo_administrador", menu_trab_prin::codigo_rol_persona},
-        {"fecha_final", fecha_actual()},
-        {"hora_final", hora_actual()},
-        {"imei", motor::device::deviceId()},
-        {"funcionalidad", "4"},
-        {"zona_horario", zona_horario},
-    };
-    return p;
+    return {.ruta = "INSERT_SESION",
+            .campos = {{"fecha_ingreso", "00-00-0000"},
+                       {"hora_ingreso", "00:00:00"},
+                       {"codigo_administrador", menu_trab_prin::codigo_rol_persona},
+                       {"fecha_final", fecha_actual()},
+                       {"hora_final", hora_actual()},
+                       {"imei", motor::device::deviceId()},
+                       {"funcionalidad", "4"},
+                       {"zona_horario", zona_horario}},
+            .estilo = PeticionServidor::Estilo::CualquierJson,
+            .script = "/ingresarDatos.php",
+            .espera = false,
+            .valoresPlanos = true};
 }
 
 void sesiones() { PeticionServidor::enviar(registroSesion(), networkListenersesion); }
 
 void networkListenersesion(const PeticionServidor::Respuesta& respuesta) {
     using PeticionServidor::Resultado;
-    // Only the store is touched once the worker has left the home some other way.
-    const bool enInicio = menu_trab_prin::pantalla == "menu_trab_prin";
     switch (respuesta.resultado) {
         case Resultado::FalloTransporte:
-            if (enInicio) motor::native::showAlert(nombreAplicacion, "Algo ha sucedido, intentalo nuevamente.", {"OK"});
+            // Only a worker still on the home hears of it.
+            if (menu_trab_prin::pantalla == "menu_trab_prin")
+                motor::native::showAlert(nombreAplicacion, "Algo ha sucedido, intentalo nuevamente.", {"OK"});
             return;
         case Resultado::Exito:
             filesqlite::Eliminar_Datos_persona();
-            if (!enInicio) return;
+            // Nothing of the signed-out worker stays on screen, wherever they went meanwhile: the
+            // menu, the home and whatever screen is shown go, and the welcome screen opens.
             destroyMenu();
             menu_trab_prin::pantalla = "fichaInicioLogin";
-            menu_trab_prin::destroyInterface();
-            fichaInicioLogin::fichaInicio();
+            pantalla::salirDeTodas(fichaInicioLogin::fichaInicio);
             return;
         case Resultado::NoJson:
         case Resultado::FalloEstado:

@@ -8,6 +8,7 @@
 #include "fontsize.h"
 #include "menu_trab/campos.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "Vista/pantalla.h"
 #include "motor/device/system.h"
 #include "motor/scene/display.h"
 #include "motor/stage/screen.h"
@@ -20,12 +21,12 @@ namespace {
 
 using motor::Object;
 
-Object aviso;
+::pantalla::Pantalla aviso{"letreronuevo"};
 // The notice came due while another screen was shown: it waits for the home's next drawing
 // rather than covering that screen.
 bool pendiente = false;
 
-void cerrarAviso() { aviso.remove(); }
+void cerrarAviso() { aviso.cerrar(); }
 
 bool soltado(const motor::TouchEvent& e) { return e.phase == motor::Phase::Ended; }
 
@@ -96,39 +97,35 @@ void programarAvisoRegistro() {
     motor::timer::performWithDelay(1000, [](int) { alVencer(); });
 }
 
-void traerAvisoAlFrente() { aviso.toFront(); }
-
-bool avisoVisible() { return aviso.alive(); }
+void traerAvisoAlFrente() { aviso.grupo().toFront(); }
 
 void letreronuevo() {
-    aviso.remove();
-    aviso = motor::display::newGroup();
+    Object g = aviso.abrir();
     const double anchoSeguro = motor::screen::safeWidth();
     // Full screen, unsafe margins included: a tab under the veil must not take a touch.
-    button::botonInvisible(nullptr, propiedades::centerX, propiedades::centerY, anchoSeguro, 1024, aviso, "");
-    Object velo = motor::display::newRect(aviso, propiedades::centerX, propiedades::centerY, propiedades::width(), 1024);
+    button::botonInvisible(nullptr, propiedades::centerX, propiedades::centerY, anchoSeguro, 1024, g, "");
+    Object velo = motor::display::newRect(g, propiedades::centerX, propiedades::centerY, propiedades::width(), 1024);
     velo.setFill(0, 0, 0);
     velo.setAlpha(0.7);
 
     const double ancho = anchoSeguro / 1.7;
-    Object panel = icono::iconoCuadradoRedondeado(propiedades::centerX, propiedades::centerY, ancho, 10, aviso);
+    Object panel = icono::iconoCuadradoRedondeado(propiedades::centerX, propiedades::centerY, ancho, 10, g);
     const bool conAceptar = necesitaAceptar();
 
     // Laid out once to measure, then again from the resized panel's top edge.
-    Object medida = motor::display::newGroup(aviso);
+    Object medida = motor::display::newGroup(g);
     const double arriba = panel.y() - panel.height() / 2;
     const double alto = disponer(medida, arriba, ancho, conAceptar) - (arriba + 10) + 20;
     medida.remove();
     panel.setHeight(alto);
-    disponer(motor::display::newGroup(aviso), panel.y() - alto / 2, ancho, conAceptar);
+    disponer(motor::display::newGroup(g), panel.y() - alto / 2, ancho, conAceptar);
 }
 
 motor::TouchListener RedirigirExterno(const std::string& enlace) {
     return [enlace](const motor::TouchEvent& e) {
         if (!soltado(e) || !motor::device::canOpenURL(enlace)) return true;
         motor::device::openURL(enlace);
-        cerrarAviso();
-        iniciarRecorrido();
+        aviso.salirA(iniciarRecorrido);
         return true;
     };
 }

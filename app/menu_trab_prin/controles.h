@@ -2,6 +2,7 @@
 // The controls of the home as currently drawn, for the home's own pieces (record, banner,
 // interview, counters). Every handle is inert once the home's group is removed, so a late reply
 // or timer that writes here changes nothing on screen; each drawing replaces the whole set.
+#include "Vista/pantalla.h"
 #include "motor/scene/object.h"
 #include "motor/widgets/image_button.h"
 
@@ -26,6 +27,8 @@ struct Controles {
 // The set of the last drawing (all null before the first).
 Controles& controles();
 
+// The home's scaffold (its group is "menu_trab_prin").
+::pantalla::Pantalla& escenaInicio();
 // Whether the home's group is on screen.
 bool inicioDibujado();
 

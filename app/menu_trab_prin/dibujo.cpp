@@ -121,7 +121,7 @@ void dibujarElementos(Controles& c) {
     c.interruptorFondo = imagenCentrada(g, "Imagenes/fondo_on_off.png", 0.5, sx, sy);
     c.interruptorFondo.setVisible(false);
     c.interruptorPerilla = imagenCentrada(g, "Imagenes/btn_on_off.png", 0.5, sx, sy);
-    propiedades::crear_fondo_boton(cambiar_estado, 150, sx, sy, g);
+    propiedades::crear_fondo_boton(cambiar_estado, 150, sx, sy, g).setId("interruptor");
 
     motor::widgets::ImageButtonOptions campana;
     campana.parent = g;

@@ -8,6 +8,7 @@
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/controles.h"
 #include "menu_trab_prin/salidas.h"
+#include "Vista/pantalla.h"
 #include "motor/device/system.h"
 #include "motor/scene/display.h"
 #include "propiedades.h"
@@ -17,28 +18,24 @@ namespace {
 
 using motor::Object;
 
-Object entrevista;
+::pantalla::Pantalla entrevista{"entrevista"};
 
 bool soltado(const motor::TouchEvent& e) { return e.phase == motor::Phase::Ended; }
 
 void cerrarEntrevista() {
-    entrevista.remove();
+    entrevista.cerrar();
     controles().grupo.setX(0);
     habilitarMenu(true);
 }
 
 }  // namespace
 
-bool entrevistaVisible() { return entrevista.alive(); }
-
-void cerrarEntrevistaSinVolver() { entrevista.remove(); }
+void cerrarEntrevistaSinVolver() { entrevista.cerrar(); }
 
 void abrirEntrevista() {
     habilitarMenu(false);
     controles().grupo.setX(limites::left() - 9000);
-    entrevista.remove();
-    entrevista = motor::display::newGroup();
-    Object g = entrevista;
+    Object g = entrevista.abrir();
 
     button::botonInvisible(nullptr, propiedades::centerX, propiedades::centerY, propiedades::width(),
                            propiedades::height(), g, "");

@@ -11,13 +11,13 @@
 #include "menu_trab_prin/dibujo.h"
 #include "menu_trab_prin/registro.h"
 #include "menu_trab_prin/salidas.h"
-#include "motor/scene/display.h"
 
 namespace menu_trab_prin {
 namespace {
 
 using motor::Object;
 
+::pantalla::Pantalla escena{"menu_trab_prin"};
 Controles actuales;
 // The person code chosen at the start of the drawing: the photo is drawn with it even when the
 // local row then names the worker again.
@@ -48,14 +48,15 @@ void cargarDatos() {
 }  // namespace
 
 Controles& controles() { return actuales; }
-bool inicioDibujado() { return actuales.grupo.alive(); }
+::pantalla::Pantalla& escenaInicio() { return escena; }
+bool inicioDibujado() { return escena.visible(); }
 
 void habilitarMenu(bool habilitado) { actuales.btn_menu.setEnabled(habilitado); }
 
 void main() {
-    destroyInterface();
+    cerrarEntrevistaSinVolver();
     actuales = Controles{};
-    actuales.grupo = motor::display::newGroup();
+    actuales.grupo = escena.abrir();
     pantalla = "menu_trab_prin";
     elegirCodigoPersona();
     dibujarElementos(actuales);
@@ -67,7 +68,7 @@ void main() {
 
 void destroyInterface() {
     cerrarEntrevistaSinVolver();
-    actuales.grupo.remove();
+    escena.cerrar();
 }
 
 void busqueda_foto() {

@@ -12,7 +12,8 @@
 
 namespace menu_trab_prin {
 
-// Draws the home anew (its previous drawing, if still there, is removed first).
+// Draws the home anew in its group "menu_trab_prin" (its previous drawing, if still there, is
+// removed first).
 void main();
 // Removes the home's group; harmless when the home is not shown.
 void destroyInterface();
@@ -42,10 +43,8 @@ void completar_datos();
 void ver_calificacion(double y, const std::string& calificacion);
 // The cached photo over the placeholder; nothing when no photo is cached.
 void busqueda_foto();
-// The registration-complete notice, on a group of its own over everything.
+// The registration-complete notice, on a group of its own over everything ("letreronuevo").
 void letreronuevo();
-// Whether the notice is on screen (tests, automation).
-bool avisoVisible();
 
 // --- Touch handlers (they act on release) -----------------------------------------------------
 bool ver_ofertas(const motor::TouchEvent& event);
@@ -61,8 +60,5 @@ bool cancelar_horario(const motor::TouchEvent& event);
 bool agendar_entrevista2(const motor::TouchEvent& event);
 // The handler of a link of the registration-complete notice.
 motor::TouchListener RedirigirExterno(const std::string& enlace);
-
-// Whether the interview screen is on screen (tests, automation).
-bool entrevistaVisible();
 
 }  // namespace menu_trab_prin

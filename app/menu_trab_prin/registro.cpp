@@ -1,12 +1,12 @@
 #include "menu_trab_prin/registro.h"
 
 #include "PeticionServidor/PeticionServidor.h"
+#include "PeticionServidor/lectura.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/contadores.h"
 #include "menu_trab_prin/controles.h"
 #include "menu_trab_prin/dibujo.h"
 #include "menu_trab_prin/salidas.h"
-#include "motor/codec/numbers.h"
 #include "motor/native/alert.h"
 #include "motor/push/push.h"
 
@@ -14,22 +14,22 @@ namespace menu_trab_prin {
 namespace {
 
 using motor::Json;
+using PeticionServidor::presente;
 using PeticionServidor::texto;
 
-bool presente(const Json& r, const char* clave) { return r.contains(clave) && !r.at(clave).is_null(); }
-
-Json bloque(const Json& r, const char* clave) { return presente(r, clave) ? r.at(clave) : Json(); }
+// A block of the record, null when it is absent or not a block.
+Json bloque(const Json& r, const char* clave) { return PeticionServidor::leerBloque(r, clave).value_or(Json()); }
 
 bool vacioOAusente(const Json& r, const char* clave) { return !presente(r, clave) || texto(r, clave).empty(); }
 
 bool textoVacio(const Json& r, const char* clave) {
-    return r.contains(clave) && r.at(clave).is_string() && r.at(clave).get<std::string>().empty();
+    const Json* v = PeticionServidor::valor(r, clave);
+    return v && v->is_string() && v->get<std::string>().empty();
 }
 
 // "00", "0000", "0" and 0 all mean the part was never recorded.
 bool fechaSinRegistrar(const Json& r, const char* clave) {
-    if (!r.contains(clave)) return false;
-    const auto n = motor::codec::numberFrom(r.at(clave));
+    const auto n = PeticionServidor::leerNumero(r, clave);
     return n && *n == 0;
 }
 
@@ -74,8 +74,7 @@ void guardarValores(const Json& r) {
     bloqueDocumento = bloque(r, "BLOQUE_DOCUMENTOS");
     bloqueDocumentoLaborales = bloque(r, "BLOQUE_DOCUMENTOS_LABORALES");
     edadPersona = texto(r, "EDAD");
-    const auto fotos = presente(r, "COUNT_FOTOS") ? motor::codec::numberFrom(r.at("COUNT_FOTOS")) : std::nullopt;
-    conteoAlbum = fotos ? static_cast<int>(*fotos) : 0;
+    conteoAlbum = static_cast<int>(PeticionServidor::leerNumero(r, "COUNT_FOTOS").value_or(0));
     TituloBanner = texto(r, "TITULO_BANNER");
     SubBanner = texto(r, "SUB_BANNER");
 }
@@ -99,10 +98,9 @@ bool registroIncompleto(const Json& r) {
 }
 
 bool faltanUbicaciones(const Json& r) {
-    if (!presente(r, "UBICACION_PERSONA")) return true;
-    const Json& u = r.at("UBICACION_PERSONA");
-    if (!u.is_object() || !u.contains("LONGITUD") || !u.at("LONGITUD").is_array()) return true;
-    return u.at("LONGITUD").size() < 2;
+    const Json* longitudes = nullptr;
+    if (const Json* u = PeticionServidor::valor(r, "UBICACION_PERSONA")) longitudes = PeticionServidor::valor(*u, "LONGITUD");
+    return !longitudes || !longitudes->is_array() || longitudes->size() < 2;
 }
 
 filesqlite::DatosPersona filaDeRegistro(const Json& r) {
@@ -136,14 +134,13 @@ filesqlite::DatosPersona filaDeRegistro(const Json& r) {
 void busqueda() {
     const auto dispositivo = motor::push::deviceToken();
     token = dispositivo && !dispositivo->empty() ? *dispositivo : " ";
-    PeticionServidor::Peticion p;
-    p.ruta = "Persona/ConsultarDatosPersona";
-    p.campos = {{"i_codigo_persona", returncodigo()}, {"token", token}};
-    p.estilo = PeticionServidor::Estilo::CualquierJson;
-    p.espera = true;
-    p.sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido cargar los datos");
-    p.falloTransporte = PeticionServidor::Aviso::conFrase("no se ha podido cargar los datos");
-    PeticionServidor::enviar(p, networkListenernombre);
+    PeticionServidor::enviar({.ruta = "Persona/ConsultarDatosPersona",
+                              .campos = {{"i_codigo_persona", returncodigo()}, {"token", token}},
+                              .estilo = PeticionServidor::Estilo::CualquierJson,
+                              .espera = true,
+                              .sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido cargar los datos"),
+                              .falloTransporte = PeticionServidor::Aviso::conFrase("no se ha podido cargar los datos")},
+                             networkListenernombre);
 }
 
 void networkListenernombre(const PeticionServidor::Respuesta& respuesta) {

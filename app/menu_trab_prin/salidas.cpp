@@ -6,10 +6,11 @@
 
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/menu.h"
-#include "motor/core/containment.h"
+#include "menu_trab_prin/controles.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/settings/settings.h"
+#include "notificaciones.h"
 #include "pantalla_provisional.h"
 
 namespace menu_trab_prin {
@@ -30,8 +31,8 @@ void abrirFuera(const std::string& enlace) {
 
 void salirDelInicio(const std::string& marca, const std::function<void()>& abrir) {
     pantalla = marca;
-    destroyInterface();
-    motor::protectedCall("navigation", abrir);
+    cerrarEntrevistaSinVolver();
+    escenaInicio().salirA(abrir);
 }
 
 void volverAlInicio() { main(); }
@@ -58,7 +59,7 @@ bool handleButtonEvent(const motor::TouchEvent& e) {
 }
 
 bool ver_notificaciones(const motor::TouchEvent& e) {
-    if (soltado(e)) provisional("notificaciones", "Notificaciones");
+    if (soltado(e)) salirDelInicio("notificaciones", notificaciones::main);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Where the home's controls lead. Every exit sets the current-screen mark, removes the home and
-// then opens the next screen; screens that are not in the app yet open as marked stand-ins whose
-// back arrow draws the home again.
+// Where the home's controls lead. Every exit sets the current-screen mark and leaves the home for
+// the next screen (the scaffold's one navigation call); screens that are not in the app yet open
+// as marked stand-ins whose back arrow draws the home again.
 #include <functional>
 #include <string>
 
@@ -16,7 +16,7 @@ void abrirEditorIdentidad();
 void abrirEditorUbicaciones();
 void abrirDetalleTurno(const std::string& codigoServicio, const std::string& codigoArea);
 
-// The interview screen over the hidden home.
+// The interview screen ("entrevista") over the hidden home.
 void abrirEntrevista();
 // Removes the interview screen, leaving the home where it is (the home is being removed).
 void cerrarEntrevistaSinVolver();

@@ -8,11 +8,14 @@
 //   POST   /admin/worker/state        {"persona": 101, "estado": "PENDIENTE ENTREVISTA"}
 //   POST   /admin/version             {"version": 52} or {"version": "52"}
 //   GET    /admin/recovery-code?persona=101
+//   POST   /admin/recovery-code       {"persona": 101, "codigo": "012345"}
 //   POST   /admin/push                {"socket", "title", "body", "data", "persona"?}
 //   POST   /admin/reset               the seed data anew
+//   GET    /admin/position-reports    the position reports received, oldest first
 #include "backend/http/handlers.h"
 #include "backend/push/push_client.h"
 #include "backend/store/demo_store.h"
+#include "backend/routes/all_routes.h"
 
 namespace obrix::backend::http {
 namespace {
@@ -58,6 +61,7 @@ const json kIndex = {
     {"DELETE /admin/faults", "clear every fault"},
     {"POST /admin/worker/state", R"({"persona": 101, "estado": "PENDIENTE ENTREVISTA"})"},
     {"POST /admin/version", R"({"version": 52})"},
+    {"POST /admin/recovery-code", R"({"persona": 101, "codigo": "012345"})"},
     {"GET /admin/recovery-code?persona=101", "the password-recovery code last created"},
     {"POST /admin/push", R"({"socket": "/path/to/app.sock", "title": "...", "body": "...", "data": {}, "persona": 101})"},
     {"POST /admin/reset", "write the seed data anew"},
@@ -133,6 +137,24 @@ void recoveryCode(ServerState& state, const httplib::Request& request, httplib::
     reply(response, 200, {{"persona", person}, {"codigo", query.text(0)}, {"creado", query.text(1)}, {"intentos", query.integer(2)}});
 }
 
+// Replaces the code last created for the person (as if that one had been e-mailed), so a test
+// can pick a code with a leading zero. Six digits, as text.
+void setRecoveryCode(ServerState& state, const httplib::Request& request, httplib::Response& response) {
+    auto body = jsonBody(request, response);
+    if (!body) return;
+    auto person = integerMember(*body, "persona");
+    const json code = body->value("codigo", json());
+    const bool sixDigits = code.is_string() && code.get<std::string>().size() == 6 &&
+                           code.get<std::string>().find_first_not_of("0123456789") == std::string::npos;
+    if (!person || !sixDigits) return reply(response, 400, {{"error", "\"persona\" and a six-digit text \"codigo\" are required"}});
+    std::lock_guard lock(state.db->mutex());
+    auto update = state.db->prepare("UPDATE codigos_recuperacion SET codigo = ?2, intentos = 0 WHERE codigo_persona = ?1");
+    update.bind(1, *person).bind(2, code.get<std::string>());
+    update.step();
+    if (state.db->changes() == 0) return reply(response, 404, {{"error", "no recovery code for that person"}});
+    reply(response, 200, {{"ok", true}, {"persona", *person}, {"codigo", code}});
+}
+
 void push(ServerState& state, const httplib::Request& request, httplib::Response& response) {
     auto body = jsonBody(request, response);
     if (!body) return;
@@ -188,7 +210,12 @@ void installAdminHandlers(httplib::Server& server, ServerState& state) {
     server.Post("/admin/worker/state", [&state](const Request& request, Response& response) { setWorkerState(state, request, response); });
     server.Post("/admin/version", [&state](const Request& request, Response& response) { setVersion(state, request, response); });
     server.Get("/admin/recovery-code", [&state](const Request& request, Response& response) { recoveryCode(state, request, response); });
+    server.Post("/admin/recovery-code", [&state](const Request& request, Response& response) { setRecoveryCode(state, request, response); });
     server.Post("/admin/push", [&state](const Request& request, Response& response) { push(state, request, response); });
+    server.Get("/admin/position-reports", [&state](const Request&, Response& response) {
+        std::lock_guard lock(state.db->mutex());
+        reply(response, 200, routes::positionReports(*state.db));
+    });
     server.Post("/admin/reset", [&state](const Request&, Response& response) {
         std::lock_guard lock(state.db->mutex());
         store::resetDemoStore(*state.db);

@@ -15,6 +15,9 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerSessionRoutes(registry);
     registerOlderStubRoutes(registry);
     registerProfileRoutes(registry);
+    registerRatingRoutes(registry);
+    registerHistoryRoutes(registry);
+    registerShiftRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

@@ -1,5 +1,8 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include "backend/routing/route_registry.h"
+#include "backend/store/database.h"
 
 namespace obrix::backend::routes {
 
@@ -18,5 +21,10 @@ void registerHoursRoutes(routing::RouteRegistry& registry);
 void registerSessionRoutes(routing::RouteRegistry& registry);
 void registerOlderStubRoutes(routing::RouteRegistry& registry);
 void registerProfileRoutes(routing::RouteRegistry& registry);
+void registerRatingRoutes(routing::RouteRegistry& registry);
+void registerHistoryRoutes(routing::RouteRegistry& registry);
+void registerShiftRoutes(routing::RouteRegistry& registry);
+// The position reports received, oldest first (the admin interface shows them).
+nlohmann::json positionReports(store::Database& db);
 
 }  // namespace obrix::backend::routes

@@ -1,6 +1,7 @@
 #include "backend/store/schema.h"
 
 #include "backend/store/profile_data.h"
+#include "backend/store/shift_seed.h"
 
 namespace obrix::backend::store {
 namespace {
@@ -156,6 +157,13 @@ CREATE TABLE IF NOT EXISTS idiomas (
   codigo INTEGER PRIMARY KEY,
   descripcion TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS calificaciones_negocio (
+  codigo INTEGER PRIMARY KEY AUTOINCREMENT,
+  codigo_servicio TEXT NOT NULL,   -- as received, so a test sees exactly what the app sent
+  calificacion1 TEXT, calificacion2 TEXT,
+  recomendacion1 TEXT, recomendacion2 TEXT, recomendacion3 TEXT,
+  comentarios1 TEXT, comentarios2 TEXT
+);
 )SQL";
 
 }  // namespace
@@ -166,6 +174,7 @@ bool ensureSchema(Database& db) {
     bool fresh = count.integer(0) == 0;
     db.exec(kSchema);
     ensureProfileSchema(db);
+    ensureShiftSchema(db);
     return fresh;
 }
 

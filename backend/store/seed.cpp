@@ -1,5 +1,7 @@
 #include "backend/store/seed.h"
 
+#include "backend/store/shift_seed.h"
+
 #include "backend/store/password_hash.h"
 #include "backend/store/profile_data.h"
 
@@ -148,6 +150,7 @@ const std::vector<SeedAccount>& seedAccounts() {
 void seedDemoData(Database& db) {
     db.exec(kSeed);
     seedProfileData(db);
+    seedShifts(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");
     for (const auto& account : seedAccounts()) {
         update.bind(1, hashPassword(account.password)).bind(2, account.personCode);

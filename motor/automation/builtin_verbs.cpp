@@ -142,8 +142,8 @@ Json keyVerb(const Json& c) {
     if (!phase.empty() && phase != "down" && phase != "up") throw Failure("\"phase\" is \"down\" or \"up\"");
     bool consumed = false;
     // Without a phase the key is pressed and released, as a finger does.
-    if (phase.empty() || phase == "down") consumed = keys::inject(name, "down") || consumed;
-    if (phase.empty() || phase == "up") consumed = keys::inject(name, "up") || consumed;
+    if (phase.empty() || phase == "down") consumed = keys::inject(name, keys::KeyPhase::Down) || consumed;
+    if (phase.empty() || phase == "up") consumed = keys::inject(name, keys::KeyPhase::Up) || consumed;
     return Json{{"consumed", consumed}};
 }
 

@@ -7,6 +7,7 @@
 
 #include "motor/detail/engine.h"
 #include "motor/net/qt_transport.h"
+#include "motor/render/fonts.h"
 #include "motor/touch/keys.h"
 
 namespace motor {
@@ -45,7 +46,7 @@ void clearScene(Engine& e) {
 
 void start(const StartOptions& options) {
     shutdown();
-    // The fonts load with the first text (fonts::fontFor), not here.
+    fonts::registerAhead();
     auto& slot = detail::enginePtr();
     slot = std::make_unique<detail::Engine>();
     auto& e = *slot;

@@ -73,6 +73,9 @@ struct Node : std::enable_shared_from_this<Node> {
     std::map<std::string, Value> props;
     std::vector<Listener> listeners;
     bool acceptsHandOver = false;
+    // Where children inserted through a handle go instead (a scroll view's content), so a view
+    // passed where a group is expected scrolls what is put into it.
+    std::weak_ptr<Node> childrenGoTo;
     bool clip = false;
     double clipWidth = 0, clipHeight = 0;
 
@@ -91,6 +94,8 @@ struct Node : std::enable_shared_from_this<Node> {
 };
 
 std::shared_ptr<Node> makeNode(Kind kind, const Object& parent);
+// Inserts into this very node, whatever childrenGoTo says (the engine building a widget).
+void insertChild(Node& parent, int index, const std::shared_ptr<Node>& child);
 void markDirty();
 void relayoutText(Node& node);
 Bounds groupOwnBounds(const Node& node);

@@ -92,12 +92,12 @@ bool openURL(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
 }
 
-std::string storePageAddress() {
-    if (isIOS()) return "https://apps.apple.com/app/id" + settings::get("store.ios");
-    return "https://play.google.com/store/apps/details?id=" + settings::get("store.android");
+std::string storePageAddress(const StoreIds& ids) {
+    if (isIOS()) return "https://apps.apple.com/app/id" + ids.ios;
+    return "https://play.google.com/store/apps/details?id=" + ids.android;
 }
 
-bool openStorePage() { return openURL(storePageAddress()); }
+bool openStorePage(const StoreIds& ids) { return openURL(storePageAddress(ids)); }
 
 void initAnalytics() { state().analytics = true; }
 bool analyticsInitialised() { return state().analytics; }

@@ -41,9 +41,14 @@ bool canOpenURL(const std::string& url);
 // Opens the address outside the app; false when it is refused or the opener failed.
 bool openURL(const std::string& url);
 
-// The app's page in the platform's store, from the store.android / store.ios settings.
-std::string storePageAddress();
-bool openStorePage();
+// The app's identifiers in the two stores.
+struct StoreIds {
+    std::string android;  // the package identifier
+    std::string ios;      // the numeric identifier
+};
+// The app's page in the store of the platform the device reports.
+std::string storePageAddress(const StoreIds& ids);
+bool openStorePage(const StoreIds& ids);
 
 // The analytics plugin is initialised and nothing else: no event is ever sent.
 void initAnalytics();

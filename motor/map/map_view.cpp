@@ -182,7 +182,7 @@ using detail::MapState;
 
 double tileSize() { return 256.0 / std::max(0.01, screen::scale()); }
 
-MapView::MapView(Object group, std::shared_ptr<MapState> state) : Object(std::move(group)), state_(std::move(state)) {}
+MapView::MapView(Object group, std::shared_ptr<MapState> state) : Handle(std::move(group), std::move(state)) {}
 
 void MapView::setMapType(const std::string& type) {
     if (auto* s = detail::writable(*this)) s->mapType = type;
@@ -383,7 +383,6 @@ MapView newMapView(Object parent, double x, double y, double width, double heigh
     };
     s->touchArea.addTouchListener([weak](const TouchEvent& e) {
         if (auto st = weak.lock()) st->onTouch(e);
-        return true;
     });
     s->frameHook = motor::detail::addFrameHook([weak] {
         if (auto st = weak.lock()) st->onFrame();

@@ -28,7 +28,7 @@
 #include "motor/core/geometry.h"
 #include "motor/map/address.h"
 #include "motor/map/mercator.h"
-#include "motor/scene/object.h"
+#include "motor/scene/handle.h"
 
 namespace motor::map {
 
@@ -68,7 +68,7 @@ struct Marker {
 
 using AddressHandler = std::function<void(const Address&)>;
 
-class MapView : public Object {
+class MapView : public Handle<detail::MapState> {
 public:
     MapView() = default;
     MapView(Object group, std::shared_ptr<detail::MapState> state);
@@ -121,11 +121,6 @@ public:
     double viewHeight() const;
     // The small source line at the bottom right.
     void setAttribution(const std::string& text);
-
-    const std::shared_ptr<detail::MapState>& state() const { return state_; }
-
-private:
-    std::shared_ptr<detail::MapState> state_;
 };
 
 MapView newMapView(Object parent, double x, double y, double width, double height);

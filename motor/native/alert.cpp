@@ -88,10 +88,10 @@ protected:
 
     // With the keyboard on the alert, Escape is the back key as it is on the stage.
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Escape && !e->isAutoRepeat()) keys::inject("back", "down");
+        if (e->key() == Qt::Key_Escape && !e->isAutoRepeat()) keys::inject("back", keys::KeyPhase::Down);
     }
     void keyReleaseEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Escape && !e->isAutoRepeat()) keys::inject("back", "up");
+        if (e->key() == Qt::Key_Escape && !e->isAutoRepeat()) keys::inject("back", keys::KeyPhase::Up);
     }
 
 private:
@@ -147,7 +147,7 @@ AlertLayer* layer(bool make) {
 bool interceptBack(const keys::KeyEvent& e) {
     AlertLayer* l = layer(false);
     if (!l || l->queue.empty() || e.keyName != "back") return false;
-    if (e.phase == "up") l->answer(l->queue.front().info.id, 0);
+    if (e.phase == keys::KeyPhase::Up) l->answer(l->queue.front().info.id, 0);
     return true;
 }
 

@@ -33,25 +33,11 @@ void forgetExpired(std::vector<std::weak_ptr<InputState>>& all) {
 }
 
 std::shared_ptr<InputState> makeInput(Object parent, double x, double y, double width, double height, bool box) {
-    auto node = motor::detail::makeNode(Kind::Native, parent);
-    node->x = x;
-    node->y = y;
     auto state = std::make_shared<InputState>();
     state->box = box;
-    state->width = std::max(0.0, width);
-    state->height = std::max(0.0, height);
-    state->node = node;
-    if (node->removed) {
-        // Made into a removed group: it exists, but never shows and never takes the focus.
-        state->closed = true;
-        return state;
-    }
-    // The input's bounds, for layout and scroll views; it draws nothing and takes no touch.
-    auto area = motor::detail::makeNode(Kind::Rect, Object(node));
-    area->width = state->width;
-    area->height = state->height;
-    area->fill = Color{0, 0, 0, 0};
-    state->area = area;
+    // Made into a removed group, it never shows and never takes the focus.
+    auto node = detail::makeViewNode(*state, parent, x, y, width, height);
+    if (state->closed) return state;
 
     QWidget* view = motor::detail::stageView();
     QWidget* widget = box ? static_cast<QWidget*>(new detail::NativeTextBox(view, state))
@@ -73,7 +59,18 @@ std::shared_ptr<InputState> makeInput(Object parent, double x, double y, double 
 
 }  // namespace
 
-TextInput::TextInput(Object node, std::shared_ptr<InputState> state) : Object(std::move(node)), state_(std::move(state)) {}
+const char* phaseName(InputPhase phase) {
+    switch (phase) {
+        case InputPhase::Began: return "began";
+        case InputPhase::Editing: return "editing";
+        case InputPhase::Ended: return "ended";
+        case InputPhase::Submitted: return "submitted";
+        case InputPhase::Cancelled: return "cancelled";
+    }
+    return "";
+}
+
+TextInput::TextInput(Object node, std::shared_ptr<InputState> state) : NativeView(std::move(node), std::move(state)) {}
 
 bool TextInput::isBox() const { return state_ && state_->box; }
 
@@ -141,21 +138,6 @@ void TextInput::setInputType(const std::string& type) {
 
 std::string TextInput::inputType() const { return state_ ? state_->inputType : "default"; }
 
-void TextInput::setSize(double width, double height) {
-    auto* s = writable(*this);
-    if (!s) return;
-    s->width = std::max(0.0, width);
-    s->height = std::max(0.0, height);
-    if (auto area = s->area.lock()) {
-        area->width = s->width;
-        area->height = s->height;
-    }
-    motor::detail::markDirty();
-    detail::placeInput(*s);
-}
-
-double TextInput::inputWidth() const { return state_ ? state_->width : 0; }
-double TextInput::inputHeight() const { return state_ ? state_->height : 0; }
 
 void TextInput::setListener(InputListener listener) {
     if (auto* s = writable(*this)) s->listener = std::move(listener);
@@ -202,5 +184,7 @@ double defaultFontSize() {
     const double points = screen::profile().platform == "iOS" ? 17 : 18;
     return points / screen::scale();
 }
+
+template class NativeView<detail::InputState>;
 
 }  // namespace motor::native

@@ -24,8 +24,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "motor/scene/object.h"
+#include "motor/native/native_view.h"
 
 namespace motor::native {
 
@@ -37,7 +38,7 @@ struct InputEvent;
 using InputListener = std::function<void(const InputEvent&)>;
 
 // What fields and boxes share. A default-constructed TextInput is the null input.
-class TextInput : public Object {
+class TextInput : public NativeView<detail::InputState> {
 public:
     TextInput() = default;
 
@@ -66,11 +67,6 @@ public:
     void setInputType(const std::string& type);
     std::string inputType() const;
 
-    // Stage units, the input's own size before any scaling of its groups.
-    void setSize(double width, double height);
-    double inputWidth() const;
-    double inputHeight() const;
-
     // The one listener of the input's events; an empty function removes it.
     void setListener(InputListener listener);
 
@@ -78,14 +74,21 @@ public:
 
     // The engine's own side of the handle.
     TextInput(Object node, std::shared_ptr<detail::InputState> state);
-    const std::shared_ptr<detail::InputState>& state() const { return state_; }
-
-private:
-    std::shared_ptr<detail::InputState> state_;
 };
 
+enum class InputPhase { Began, Editing, Ended, Submitted, Cancelled };
+// "began", "editing", "ended", "submitted", "cancelled": the names logs and the automation use.
+const char* phaseName(InputPhase phase);
+// Comparing a phase with its name reads as it did when phases were texts.
+inline bool operator==(InputPhase phase, std::string_view name) { return name == phaseName(phase); }
+
+// Ended, submitted or cancelled: the worker is done with what was typed.
+inline bool endsEditing(InputPhase phase) {
+    return phase == InputPhase::Ended || phase == InputPhase::Submitted || phase == InputPhase::Cancelled;
+}
+
 struct InputEvent {
-    std::string phase;  // "began", "editing", "ended", "submitted" or "cancelled"
+    InputPhase phase = InputPhase::Began;
     std::string text;   // the input's text at the time of the event
     TextInput input;
     // The input the event is about, as a handle to write through.

@@ -77,7 +77,7 @@ detail::WebSurface* surfaceOf(WebState& s) {
 
 namespace detail {
 
-void deliverWebEvent(WebState& s, const char* phase, const std::string& url) {
+void deliverWebEvent(WebState& s, WebPhase phase, const std::string& url) {
     if (!s.listener || s.closed) return;
     const WebEvent event{phase, url};
     const auto listener = s.listener;
@@ -85,6 +85,8 @@ void deliverWebEvent(WebState& s, const char* phase, const std::string& url) {
 }
 
 void recordWebAction(const std::string& action) { actionLog().push_back(action); }
+
+void place(WebState& s) { placeView(s); }
 
 std::vector<std::weak_ptr<WebState>>& webViewRegistry() {
     static std::vector<std::weak_ptr<WebState>> all;
@@ -94,7 +96,9 @@ std::vector<std::weak_ptr<WebState>>& webViewRegistry() {
 
 }  // namespace detail
 
-WebView::WebView(Object node, std::shared_ptr<WebState> state) : Object(std::move(node)), state_(std::move(state)) {}
+const char* phaseName(WebPhase phase) { return phase == WebPhase::Loaded ? "loaded" : "failed"; }
+
+WebView::WebView(Object node, std::shared_ptr<WebState> state) : NativeView(std::move(node), std::move(state)) {}
 
 void WebView::request(const std::string& url) {
     auto* s = writable(*this);
@@ -130,44 +134,16 @@ bool WebView::historyNavigation() const { return !state_ || state_->history; }
 
 std::string WebView::url() const { return state_ ? state_->url : std::string(); }
 
-void WebView::setSize(double width, double height) {
-    auto* s = writable(*this);
-    if (!s) return;
-    s->width = std::max(0.0, width);
-    s->height = std::max(0.0, height);
-    if (auto area = s->area.lock()) {
-        area->width = s->width;
-        area->height = s->height;
-    }
-    motor::detail::markDirty();
-    placeView(*s);
-}
-
-double WebView::viewWidth() const { return state_ ? state_->width : 0; }
-double WebView::viewHeight() const { return state_ ? state_->height : 0; }
 
 void WebView::setListener(std::function<void(const WebEvent&)> listener) {
     if (auto* s = writable(*this)) s->listener = std::move(listener);
 }
 
 WebView newWebView(Object parent, double x, double y, double width, double height) {
-    auto node = motor::detail::makeNode(Kind::Native, parent);
-    node->x = x;
-    node->y = y;
     auto state = std::make_shared<WebState>();
     state->backend = chosenBackend();
-    state->node = node;
-    state->width = std::max(0.0, width);
-    state->height = std::max(0.0, height);
-    if (node->removed) {
-        state->closed = true;
-        return WebView(Object(node), state);
-    }
-    auto area = motor::detail::makeNode(Kind::Rect, Object(node));
-    area->width = state->width;
-    area->height = state->height;
-    area->fill = Color{0, 0, 0, 0};
-    state->area = area;
+    auto node = detail::makeViewNode(*state, parent, x, y, width, height);
+    if (state->closed) return WebView(Object(node), state);
     detail::webViewRegistry().push_back(state);
     node->onRemoved.push_back([state] { closeView(*state); });
     state->frameHook = motor::detail::addFrameHook([weak = std::weak_ptr<WebState>(state)] {
@@ -186,5 +162,7 @@ bool browserAvailable() { return detail::browserModuleBuilt(); }
 
 std::vector<std::string> recordedWebActions() { return actionLog(); }
 void clearRecordedWebActions() { actionLog().clear(); }
+
+template class NativeView<detail::WebState>;
 
 }  // namespace motor::native

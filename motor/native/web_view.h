@@ -9,9 +9,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "motor/scene/object.h"
+#include "motor/native/native_view.h"
 
 namespace motor::native {
 
@@ -19,12 +20,16 @@ namespace detail {
 struct WebState;
 }
 
+enum class WebPhase { Loaded, Failed };
+const char* phaseName(WebPhase phase);  // "loaded", "failed"
+inline bool operator==(WebPhase phase, std::string_view name) { return name == phaseName(phase); }
+
 struct WebEvent {
-    std::string phase;  // "loaded" or "failed"
+    WebPhase phase = WebPhase::Loaded;
     std::string url;
 };
 
-class WebView : public Object {
+class WebView : public NativeView<detail::WebState> {
 public:
     WebView() = default;
     WebView(Object node, std::shared_ptr<detail::WebState> state);
@@ -39,17 +44,9 @@ public:
 
     // The last address requested, "" before any.
     std::string url() const;
-    void setSize(double width, double height);
-    double viewWidth() const;
-    double viewHeight() const;
 
     // Told when a page has loaded or failed to (never on the recording backend).
     void setListener(std::function<void(const WebEvent&)> listener);
-
-    const std::shared_ptr<detail::WebState>& state() const { return state_; }
-
-private:
-    std::shared_ptr<detail::WebState> state_;
 };
 
 WebView newWebView(Object parent, double x, double y, double width, double height);

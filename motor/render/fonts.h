@@ -1,12 +1,16 @@
 #pragma once
 // The app's fonts: the four Ubuntu faces ship with the app under one family, chosen by weight.
-// They load with the first text (fontFor), not at start-up: the font database costs several
-// milliseconds that a first screen of pictures alone never has to wait for.
+// Registering them (and with them the font database) costs several milliseconds: the engine's
+// start hands it to a helper thread (registerAhead), and the first text waits only for what is
+// still under way. A first screen of pictures alone never waits for it.
 #include <QFont>
 #include <string>
 
 namespace motor::fonts {
 
+// Starts registering the faces on a helper thread; does nothing before the application object
+// exists or when asked before. Sanitizer builds register with the first text instead.
+void registerAhead();
 void ensureLoaded();
 // "Ubuntu-R", "Ubuntu-M", "Ubuntu-B", "Ubuntu-L" give the shipped faces; any other name, or
 // none, gives the platform's system font. pixelSize is the layout's reference size.

@@ -61,14 +61,14 @@ void StageView::mouseReleaseEvent(QMouseEvent* ev) {
 
 void StageView::keyPressEvent(QKeyEvent* ev) {
     if (ev->isAutoRepeat()) return;
-    if (ev->key() == Qt::Key_Escape) keys::inject("back", "down");
-    else keys::inject(ev->text().toStdString(), "down");
+    if (ev->key() == Qt::Key_Escape) keys::inject("back", keys::KeyPhase::Down);
+    else keys::inject(ev->text().toStdString(), keys::KeyPhase::Down);
 }
 
 void StageView::keyReleaseEvent(QKeyEvent* ev) {
     if (ev->isAutoRepeat()) return;
-    if (ev->key() == Qt::Key_Escape) keys::inject("back", "up");
-    else keys::inject(ev->text().toStdString(), "up");
+    if (ev->key() == Qt::Key_Escape) keys::inject("back", keys::KeyPhase::Up);
+    else keys::inject(ev->text().toStdString(), keys::KeyPhase::Up);
 }
 
 QWidget* stageView() {

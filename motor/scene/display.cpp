@@ -1,9 +1,9 @@
 #include "motor/scene/display.h"
 
-#include <QHash>
 
 #include "motor/detail/engine.h"
 #include "motor/scene/image_decode.h"
+#include "motor/scene/picture_cache.h"
 
 namespace motor::display {
 
@@ -14,18 +14,17 @@ struct SheetHandle {
 namespace {
 using detail::makeNode;
 
-// Resource images never change, so they are decoded once; files in documents and temporary are
-// replaced by downloads and captures, so they are decoded afresh, eagerly, every time.
+// Resource images never change, so a decoded one serves every object that shows it (the cache
+// lets go of it once none does); files in documents and temporary are replaced by downloads and
+// captures, so they are decoded afresh, eagerly, every time.
 QImage loadImage(const std::string& file, Directory dir) {
-    static QHash<QString, QImage> resources;
     const QString path = QString::fromStdString(files::pathFor(file, dir));
     if (dir == Directory::Resource) {
-        auto it = resources.constFind(path);
-        if (it != resources.constEnd()) return *it;
+        if (auto cached = detail::cachedPicture(path)) return *cached;
     }
     std::optional<QImage> ahead = dir == Directory::Resource ? detail::takePrefetched(path) : std::nullopt;
     QImage img = ahead ? std::move(*ahead) : detail::decodePicture(path);
-    if (dir == Directory::Resource && !img.isNull()) resources.insert(path, img);
+    if (dir == Directory::Resource && !img.isNull()) detail::keepPicture(path, img);
     return img;
 }
 
@@ -131,6 +130,8 @@ Object newText(const TextOptions& opt) {
     n->text->boxWidth = std::max(0.0, opt.width);
     n->text->boxHeight = std::max(0.0, opt.height);
     n->text->align = opt.align;
+    n->id = opt.id;
+    n->fill = opt.fill;
     detail::relayoutText(*n);
     return Object(n);
 }

@@ -43,15 +43,17 @@ ImageSheet newImageSheet(const std::string& file, Directory dir, double frameWid
 Object newSheetImage(Object parent, const ImageSheet& sheet, int frame, double w, double h);
 
 struct TextOptions {
-    Object parent;
-    std::string text;
+    Object parent{};
+    std::string id{};
+    std::string text{};
     double x = 0;
     double y = 0;
     double width = 0;   // 0: one line per "\n" piece, as wide as it runs; else wrapped to this width
     double height = 0;  // 0: the box grows to fit the lines; else fixed, lines from the top, overflow clipped
-    std::string font;   // "Ubuntu-R", "-M", "-B", "-L"; anything else is the system font
+    std::string font{};  // "Ubuntu-R", "-M", "-B", "-L"; anything else is the system font
     double fontSize = 24;
     Align align = Align::Left;
+    Color fill{1, 1, 1, 1};  // the text's colour
 };
 Object newText(const TextOptions& options);
 

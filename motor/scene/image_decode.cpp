@@ -26,6 +26,10 @@ QImage decodePicture(const QString& path) {
     QImageReader reader(&file, format);
     if (format.isEmpty()) reader.setDecideFormatFromContent(true);
     else reader.setAutoDetectImageFormat(false);  // else every decoder is loaded to be asked first
+    // JPEG's fast inverse transform: the splash's 764 x 1028 background decodes in about two
+    // thirds of the time (its first frame waits for it), with differences of a level or two in
+    // a colour channel that a phone's screen does not show.
+    if (format == "jpeg") reader.setQuality(49);
     QImage img;
     if (!reader.read(&img)) return {};
     // In place: an opaque photo (RGB32) only changes its tag, without a copy of its pixels.

@@ -5,11 +5,15 @@
 #include <limits>
 
 #include "motor/detail/engine.h"
+#include "motor/scene/picture_cache.h"
 
 namespace motor {
 namespace detail {
 
-Node::~Node() = default;
+Node::~Node() {
+    // Its copy of a picture goes after this body: the cache looks at what is left a little later.
+    if (!image.isNull() || sheet) trimPicturesSoon();
+}
 
 QTransform Node::localTransform() const {
     QTransform t;
@@ -249,18 +253,27 @@ void detach(Node& child) {
 }
 }  // namespace
 
+void detail::insertChild(Node& parent, int index, const std::shared_ptr<Node>& child) {
+    if (parent.removed || !child || child->removed || !parent.isGroup()) return;
+    if (isAncestorOrSelf(child.get(), &parent)) return;
+    auto keep = child;
+    detach(*keep);
+    auto& kids = parent.children;
+    const int at = std::clamp(index, 0, static_cast<int>(kids.size()));
+    kids.insert(kids.begin() + at, keep);
+    keep->parent = &parent;
+    markDirty();
+}
+
 void Object::insert(Object c) { insert(std::numeric_limits<int>::max(), std::move(c)); }
 
 void Object::insert(int index, Object c) {
-    if (!alive() || !c.alive() || !node_->isGroup()) return;
-    if (isAncestorOrSelf(c.node_.get(), node_.get())) return;
-    auto keep = c.node_;
-    detach(*keep);
-    auto& kids = node_->children;
-    const int at = std::clamp(index, 0, static_cast<int>(kids.size()));
-    kids.insert(kids.begin() + at, keep);
-    keep->parent = node_.get();
-    markDirty();
+    if (!alive()) return;
+    if (auto content = node_->childrenGoTo.lock(); content && !content->removed) {
+        detail::insertChild(*content, index, c.node_);
+        return;
+    }
+    detail::insertChild(*node_, index, c.node_);
 }
 
 Object Object::parent() const {

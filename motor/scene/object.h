@@ -50,9 +50,10 @@ struct TapEvent {
     Object target() const;
 };
 
-// A listener returns true when it handled the event; the owner of a touch keeps it either way.
-using TouchListener = std::function<bool(const TouchEvent&)>;
-using TapListener = std::function<bool(const TapEvent&)>;
+// The object a touch begins on owns it until it ends, whatever its listeners do, so listeners
+// return nothing. (A callable that returns a value still converts; the value is dropped.)
+using TouchListener = std::function<void(const TouchEvent&)>;
+using TapListener = std::function<void(const TapEvent&)>;
 
 class Object {
 public:

@@ -4,8 +4,11 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -14,12 +17,17 @@
 #include "motor/secure/keychain/keychain_jobs.h"
 
 // Keychain jobs are asynchronous D-Bus conversations. They run on a worker thread with its own
-// event loop while the event thread waits on a condition, bounded in time: a nested event loop on
-// the event thread would let touches, timers and replies run inside a secure-storage call.
+// event loop; a read the event thread needs at once waits on a condition, bounded in time: a
+// nested event loop on the event thread would let touches, timers and replies run inside a
+// secure-storage call.
 namespace motor::secure::keychain {
 namespace {
 
 int waitLimitMs = 5000;
+
+void onEventThread(std::function<void()> call) {
+    if (auto* app = QCoreApplication::instance()) QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+}
 
 struct Answer {
     std::mutex mutex;
@@ -27,13 +35,19 @@ struct Answer {
     bool done = false;
     Outcome outcome = Outcome::Unavailable;
     std::optional<std::string> secret;
+    std::vector<std::function<void()>> waiting;  // event-thread calls once it is done
 
-    void finish(Outcome o, std::optional<std::string> s = std::nullopt) {
-        std::lock_guard lock(mutex);
-        outcome = o;
-        secret = std::move(s);
-        done = true;
+    void finish(Outcome o, std::optional<std::string> s) {
+        std::vector<std::function<void()>> then;
+        {
+            std::lock_guard lock(mutex);
+            outcome = o;
+            secret = std::move(s);
+            done = true;
+            then.swap(waiting);
+        }
         ready.notify_all();
+        for (auto& call : then) onEventThread(std::move(call));
     }
     bool isDone() {
         std::lock_guard lock(mutex);
@@ -41,10 +55,26 @@ struct Answer {
     }
 };
 
+// Starts one job on the worker thread; `finished` is called once the job has answered.
+using Step = std::function<void(std::function<void()> finished)>;
+
 struct Worker {
     QThread thread;
-    QObject* anchor = nullptr;          // lives on the worker thread; jobs are started through it
-    std::shared_ptr<Answer> overdue;    // a job that outlived its wait and may still be hanging
+    QObject* anchor = nullptr;  // lives on the worker thread; jobs are started through it
+
+    // Worker thread only: jobs wait their turn, so a write and a later read of one key meet the
+    // service in the order they were asked.
+    std::deque<Step> queue;
+    bool busy = false;
+
+    // Jobs asked and not yet answered, so that the exit can let them end.
+    std::mutex countMutex;
+    std::condition_variable drained;
+    int unanswered = 0;
+
+    // Event thread only.
+    std::shared_ptr<Answer> overdue;                       // outlived its wait, may still hang
+    std::map<std::string, std::shared_ptr<Answer>> ahead;  // reads started ahead, not yet taken
 };
 
 Worker*& workerSlot() {
@@ -55,6 +85,11 @@ Worker*& workerSlot() {
 void stopWorker() {
     Worker*& w = workerSlot();
     if (!w) return;
+    {
+        // A write or erasure handed over just before the exit still reaches the service.
+        std::unique_lock lock(w->countMutex);
+        w->drained.wait_for(lock, std::chrono::milliseconds(2000), [w] { return w->unanswered == 0; });
+    }
     w->thread.quit();
     // A job stuck in the bus keeps its thread: leave it rather than destroy a running thread.
     if (!w->thread.wait(QDeadlineTimer(2000))) return;
@@ -76,28 +111,8 @@ Worker* worker() {
     return w;
 }
 
-// Runs start(answer) on the worker thread and waits for the answer. Null when there is no worker,
-// when an earlier job is still overdue (so one dead service costs one wait, not one per call), or
-// when this one outlives the wait.
-template <typename Start>
-std::shared_ptr<Answer> run(Start start) {
-    Worker* w = worker();
-    if (!w) return nullptr;
-    if (w->overdue) {
-        if (!w->overdue->isDone()) return nullptr;
-        w->overdue.reset();
-    }
-    auto answer = std::make_shared<Answer>();
-    QMetaObject::invokeMethod(w->anchor, [answer, start] { start(answer); }, Qt::QueuedConnection);
-    std::unique_lock lock(answer->mutex);
-    if (!answer->ready.wait_for(lock, std::chrono::milliseconds(waitLimitMs), [&] { return answer->done; })) {
-        w->overdue = answer;
-        return nullptr;
-    }
-    return answer;
-}
-
-// qtkeychain and its D-Bus client are loaded with the first secret, never at start-up.
+// qtkeychain and its D-Bus client are loaded with the first job: on the worker thread for a read
+// started ahead, before the wait for one that is not.
 const Jobs* jobs() {
     static const Jobs* table = [] () -> const Jobs* {
 #ifdef MOTOR_HAS_KEYCHAIN_MODULE
@@ -109,38 +124,150 @@ const Jobs* jobs() {
     return table;
 }
 
+// Worker thread: starts the next job once the one before has answered.
+void pump(Worker* w) {
+    if (w->busy || w->queue.empty()) return;
+    w->busy = true;
+    Step step = std::move(w->queue.front());
+    w->queue.pop_front();
+    step([w] {
+        {
+            std::lock_guard lock(w->countMutex);
+            --w->unanswered;
+        }
+        w->drained.notify_all();
+        // Queued, so that a job answering at once does not start the next inside its own call.
+        QMetaObject::invokeMethod(w->anchor, [w] {
+            w->busy = false;
+            pump(w);
+        }, Qt::QueuedConnection);
+    });
+}
+
+// Hands one job to the worker; done runs on the worker thread with its answer.
+void submit(Worker* w, std::function<void(const Jobs&, JobDone)> start, JobDone done) {
+    {
+        std::lock_guard lock(w->countMutex);
+        ++w->unanswered;
+    }
+    Step step = [start = std::move(start), done = std::move(done)](std::function<void()> finished) {
+        const Jobs* j = jobs();
+        if (!j) {
+            done(Outcome::Unavailable, std::nullopt);
+            finished();
+            return;
+        }
+        start(*j, [done, finished](Outcome o, std::optional<std::string> secret) {
+            done(o, std::move(secret));
+            finished();
+        });
+    };
+    QMetaObject::invokeMethod(w->anchor, [w, step = std::move(step)]() mutable {
+        w->queue.push_back(std::move(step));
+        pump(w);
+    }, Qt::QueuedConnection);
+}
+
+// Whether a job may still be handed over: an earlier one that outlived its wait and is still
+// hanging means a dead service, which costs one wait, not one per call.
+bool serviceAnswers(Worker* w) {
+    if (!w->overdue) return true;
+    if (!w->overdue->isDone()) return false;
+    w->overdue.reset();
+    return true;
+}
+
+std::shared_ptr<Answer> startRead(Worker* w, const std::string& key) {
+    auto answer = std::make_shared<Answer>();
+    submit(w, [key](const Jobs& j, JobDone done) { j.read(key, std::move(done)); },
+           [answer](Outcome o, std::optional<std::string> secret) { answer->finish(o, std::move(secret)); });
+    return answer;
+}
+
+void change(const std::string& key, std::function<void(const Jobs&, JobDone)> start, OutcomeDone done) {
+    Worker* w = worker();
+    if (!w || !serviceAnswers(w)) {
+        if (done) done(Outcome::Unavailable);
+        return;
+    }
+    w->ahead.erase(key);  // it may no longer be what the service holds
+    submit(w, std::move(start), [done = std::move(done)](Outcome o, std::optional<std::string>) {
+        if (done) onEventThread([done, o] { done(o); });
+    });
+}
+
 }  // namespace
 
 void setWaitLimit(int milliseconds) { waitLimitMs = milliseconds > 0 ? milliseconds : 1; }
 
 ReadResult read(const std::string& key) {
-    const Jobs* j = jobs();
-    if (!j) return {};
-    auto answer = run([j, key](const std::shared_ptr<Answer>& a) {
-        j->read(key, [a](Outcome o, std::optional<std::string> secret) { a->finish(o, std::move(secret)); });
-    });
-    if (answer) return {answer->outcome, answer->secret};
-    return {};
+    Worker* w = worker();
+    if (!w) return {};
+    std::shared_ptr<Answer> answer;
+    if (auto it = w->ahead.find(key); it != w->ahead.end()) {
+        answer = it->second;
+        w->ahead.erase(it);
+    } else {
+        // Waited for anyway: the module loads here, so that the wait is the service's alone.
+        if (!jobs() || !serviceAnswers(w)) return {};
+        answer = startRead(w, key);
+    }
+    std::unique_lock lock(answer->mutex);
+    if (!answer->ready.wait_for(lock, std::chrono::milliseconds(waitLimitMs), [&] { return answer->done; })) {
+        w->overdue = answer;
+        return {};
+    }
+    return {answer->outcome, answer->secret};
 }
 
-Outcome write(const std::string& key, const std::string& secret) {
-    const Jobs* j = jobs();
-    if (!j) return Outcome::Unavailable;
-    auto answer = run([j, key, secret](const std::shared_ptr<Answer>& a) {
-        j->write(key, secret, [a](Outcome o, std::optional<std::string>) { a->finish(o); });
-    });
-    if (answer) return answer->outcome;
-    return Outcome::Unavailable;
+void write(const std::string& key, const std::string& secret, OutcomeDone done) {
+    change(key, [key, secret](const Jobs& j, JobDone d) { j.write(key, secret, std::move(d)); }, std::move(done));
 }
 
-Outcome erase(const std::string& key) {
-    const Jobs* j = jobs();
-    if (!j) return Outcome::Unavailable;
-    auto answer = run([j, key](const std::shared_ptr<Answer>& a) {
-        j->erase(key, [a](Outcome o, std::optional<std::string>) { a->finish(o); });
-    });
-    if (answer) return answer->outcome;
-    return Outcome::Unavailable;
+void erase(const std::string& key, OutcomeDone done) {
+    change(key, [key](const Jobs& j, JobDone d) { j.erase(key, std::move(d)); }, std::move(done));
+}
+
+void readAhead(const std::string& key) {
+    Worker* w = worker();
+    if (!w || w->ahead.count(key) || !serviceAnswers(w)) return;
+    w->ahead[key] = startRead(w, key);
+}
+
+void whenAnswered(const std::string& key, std::function<void()> then) {
+    Worker* w = worker();
+    auto it = w ? w->ahead.find(key) : decltype(w->ahead.end()){};
+    if (!w || it == w->ahead.end()) {
+        then();
+        return;
+    }
+    std::shared_ptr<Answer> answer = it->second;
+    // Called once: by the answer or by the limit, whichever comes first (both on this thread).
+    auto pending = std::make_shared<std::function<void()>>(std::move(then));
+    auto callOnce = [pending] {
+        if (!*pending) return;
+        auto call = std::move(*pending);
+        *pending = nullptr;
+        call();
+    };
+    {
+        std::lock_guard lock(answer->mutex);
+        if (!answer->done) {
+            answer->waiting.push_back(callOnce);
+            QTimer::singleShot(waitLimitMs, QCoreApplication::instance(), [w, key, answer, callOnce] {
+                if (!answer->isDone()) {
+                    // The read goes on without anyone waiting for it; the next read answers none.
+                    if (auto found = w->ahead.find(key); found != w->ahead.end() && found->second == answer) {
+                        w->ahead.erase(found);
+                    }
+                    w->overdue = answer;
+                }
+                callOnce();
+            });
+            return;
+        }
+    }
+    callOnce();
 }
 
 }  // namespace motor::secure::keychain

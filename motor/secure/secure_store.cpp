@@ -32,7 +32,7 @@ void set(const std::string& key, const std::string& secret) {
         memory()[key] = secret;
         return;
     }
-    noteUnavailable(keychain::write(key, secret));
+    keychain::write(key, secret, noteUnavailable);
 }
 
 std::optional<std::string> get(const std::string& key) {
@@ -51,7 +51,16 @@ void remove(const std::string& key) {
         memory().erase(key);
         return;
     }
-    noteUnavailable(keychain::erase(key));
+    keychain::erase(key, noteUnavailable);
+}
+
+void readAhead(const std::string& key) {
+    if (!useMemory) keychain::readAhead(key);
+}
+
+void whenRead(const std::string& key, std::function<void()> then) {
+    if (useMemory) then();
+    else keychain::whenAnswered(key, std::move(then));
 }
 
 void useMemoryBackend() { useMemory = true; }

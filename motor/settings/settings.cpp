@@ -1,5 +1,6 @@
 #include "motor/settings/settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -10,23 +11,12 @@
 namespace motor::settings {
 namespace {
 
-// Placeholder hosts live under .example: a real build names its own with OBRIX_* or --set.
-const std::vector<Entry>& table() {
-    static const std::vector<Entry> entries = {
-        {"server.base", "https://api.obrix.example/ObrixPHP_Produccion",
-         "server base address: scheme, back-end host and base path, no final \"/\""},
-        {"app.version", "51", "version number compared with the server's current version"},
-        {"app.version_text", "1.2.8", "store version text of the app"},
-        {"store.android", "co.obrix.trabajador", "the app's package identifier in the Android store"},
-        {"store.ios", "1000000000", "the app's numeric identifier in the iOS store"},
+// The engine's own settings: its services' addresses and the device it stands for.
+std::vector<Entry>& table() {
+    static std::vector<Entry> entries = {
         {"map.key", "", "API key the map views send to the map service", true},
         {"map.tiles", "https://tile.openstreetmap.org/{z}/{x}/{y}.png", "map tile server address template"},
         {"map.geocoder", "https://nominatim.openstreetmap.org/reverse", "reverse geocoding service address"},
-        {"chat.support", "https://chat.obrix.example/soporte", "support chat link of the home's support banner"},
-        {"chat.complaint", "https://chat.obrix.example/queja", "support chat link for a formal complaint (business rating)"},
-        {"viewer.documents", "https://docs.obrix.example/viewer",
-         "online document viewer; \"?url=<document>&embedded=true\" is appended"},
-        {"web.site", "https://www.obrix.example", "the product's web site (roles page under /obrixers)"},
         {"probe.host", "example.com", "host of the reachability probe"},
         {"probe.port", "80", "port of the reachability probe"},
         {"push.socket", "", "local socket that receives desktop notifications; empty: <data folder>/push.sock"},
@@ -62,17 +52,16 @@ const Entry& require(const std::string& name) {
     return *e;
 }
 
-void applyEnvironment(State& s) {
-    for (const auto& e : table())
-        if (const char* v = std::getenv(environmentName(e.name).c_str())) s.values[e.name] = v;
+void applyDefault(State& s, const Entry& e) {
+    const char* v = std::getenv(environmentName(e.name).c_str());
+    s.values[e.name] = v ? v : e.defaultValue;
 }
 
 State& ready() {
     State& s = state();
     if (!s.ready) {
         s.values.clear();
-        for (const auto& e : table()) s.values[e.name] = e.defaultValue;
-        applyEnvironment(s);
+        for (const auto& e : table()) applyDefault(s, e);
         s.ready = true;
     }
     return s;
@@ -89,6 +78,15 @@ std::string applyAssignment(const std::string& text) {
 }
 
 }  // namespace
+
+void add(const std::vector<Entry>& entries) {
+    for (const auto& e : entries) {
+        auto it = std::find_if(table().begin(), table().end(), [&](const Entry& t) { return t.name == e.name; });
+        if (it != table().end()) *it = e;
+        else table().push_back(e);
+        if (state().ready) applyDefault(state(), e);
+    }
+}
 
 std::string environmentName(const std::string& name) {
     std::string out = "OBRIX_";

@@ -1,5 +1,7 @@
 #pragma once
-// The build's settings: one table of named values with defaults. At start the environment
+// The build's settings: one table of named values with defaults. The engine's own settings are
+// there from the start; the app adds its own (server, store, links) with add() before it reads
+// the command line. At start the environment
 // (OBRIX_<NAME>, the name upper-cased with dots as underscores: server.base -> OBRIX_SERVER_BASE)
 // and then the command line (--set name=value) may replace any default. Values are texts; a
 // name that is not in the table is a programming error and throws std::invalid_argument.
@@ -16,16 +18,21 @@ struct Entry {
     bool secret = false;
 };
 
+// Adds settings to the table (a name already there takes the new entry). Their values are their
+// defaults with the environment applied.
+void add(const std::vector<Entry>& entries);
+
 // Current value of a setting (environment and command line applied on first use).
 std::string get(const std::string& name);
 // The value as a whole number; fallback when it is not one.
 int getInt(const std::string& name, int fallback = 0);
 // Replaces a value for the rest of the run (tests, automation).
 void set(const std::string& name, const std::string& value);
-// Every setting back to its default, then the environment applied again (tests).
+// Every setting back to its default, then the environment applied again (tests). Added settings
+// stay in the table.
 void reset();
 
-// The whole table with defaults, in a fixed order (the README lists it).
+// The whole table with defaults: the engine's, then the added ones in the order added.
 const std::vector<Entry>& listAll();
 bool isKnown(const std::string& name);
 std::string environmentName(const std::string& name);

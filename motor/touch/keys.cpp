@@ -39,7 +39,9 @@ void reset() {
 
 void setInterceptor(std::function<bool(const KeyEvent&)> i) { interceptor() = std::move(i); }
 
-bool inject(const std::string& keyName, const std::string& phase) {
+const char* phaseName(KeyPhase phase) { return phase == KeyPhase::Down ? "down" : "up"; }
+
+bool inject(const std::string& keyName, KeyPhase phase) {
     const KeyEvent ev{keyName, phase};
     if (interceptor()) {
         bool taken = false;
@@ -54,6 +56,10 @@ bool inject(const std::string& keyName, const std::string& phase) {
         consumed = consumed || r;
     }
     return consumed;
+}
+
+bool inject(const std::string& keyName, std::string_view name) {
+    return inject(keyName, name == phaseName(KeyPhase::Down) ? KeyPhase::Down : KeyPhase::Up);
 }
 
 }  // namespace motor::keys

@@ -1,11 +1,12 @@
 #include "motor/widgets/button_state.h"
 
 #include "motor/core/containment.h"
+#include "motor/widgets/button.h"
 
 namespace motor::widgets {
 
 namespace {
-void fire(const TouchCallback& cb, const TouchEvent& e) {
+void fire(const TouchListener& cb, const TouchEvent& e) {
     if (cb) protectedCall("touch", [&] { cb(e); });
 }
 }  // namespace
@@ -65,15 +66,30 @@ void ButtonState::setEnabled(bool on) {
 
 void ButtonState::setAnchor(double ax, double ay) {
     if (!alive()) return;
+    anchorX = ax;
+    anchorY = ay;
     const double dx = (0.5 - ax) * width, dy = (0.5 - ay) * height;
     for (int i = 0; i < group.numChildren(); ++i) group.child(i).setPosition(dx, dy);
 }
 
 void ButtonState::attach(const std::shared_ptr<ButtonState>& state) {
-    state->group.addTouchListener([state](const TouchEvent& e) {
-        state->handle(e);
-        return true;
-    });
+    state->group.addTouchListener([state](const TouchEvent& e) { state->handle(e); });
 }
+
+Button::Button(std::shared_ptr<ButtonState> state)
+    : Handle(state ? state->group : Object(), state) {}
+
+double Button::width() const { return state_ ? state_->width : 0; }
+double Button::height() const { return state_ ? state_->height : 0; }
+void Button::setAnchor(double ax, double ay) {
+    if (state_) state_->setAnchor(ax, ay);
+}
+double Button::anchorX() const { return state_ ? state_->anchorX : 0.5; }
+double Button::anchorY() const { return state_ ? state_->anchorY : 0.5; }
+void Button::setEnabled(bool on) {
+    if (alive() && state_) state_->setEnabled(on);
+}
+bool Button::enabled() const { return state_ && state_->enabled; }
+bool Button::pressed() const { return state_ && state_->pressed; }
 
 }  // namespace motor::widgets

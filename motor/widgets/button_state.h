@@ -19,10 +19,12 @@ struct ButtonState {
     Object hitBox;
     double width = 0;
     double height = 0;
-    TouchCallback onEvent;
-    TouchCallback onPress;
-    TouchCallback onRelease;
+    TouchListener onEvent;
+    TouchListener onPress;
+    TouchListener onRelease;
     std::function<void(bool pressed)> showLook;
+    double anchorX = 0.5;
+    double anchorY = 0.5;
     bool enabled = true;
     bool pressed = false;
     std::optional<int> touchId;

@@ -14,7 +14,6 @@ struct CheckBoxState {
     Object group;
     Object hitBox;
     Object look;
-    std::string id;
     int frameOn = 1;
     int frameOff = 2;
     bool on = false;
@@ -59,7 +58,6 @@ void handle(const std::shared_ptr<CheckBoxState>& s, const TouchEvent& e) {
 
 CheckBox CheckBox::create(const CheckBoxOptions& o) {
     auto s = std::make_shared<CheckBoxState>();
-    s->id = o.id;
     s->frameOn = std::max(1, o.frameOn);
     s->frameOff = std::max(1, o.frameOff);
     s->on = o.initiallyOn;
@@ -77,20 +75,13 @@ CheckBox CheckBox::create(const CheckBoxOptions& o) {
     s->look = display::newSheetImage(s->group, sheet, s->on ? s->frameOn : s->frameOff, o.width, o.height);
     if (!s->group.alive()) return CheckBox(s);
 
-    s->group.addTouchListener([s](const TouchEvent& e) {
-        handle(s, e);
-        return true;
-    });
+    s->group.addTouchListener([s](const TouchEvent& e) { handle(s, e); });
     registry().add(s);
     return CheckBox(s);
 }
 
-bool CheckBox::alive() const { return state_ && state_->alive(); }
-Object CheckBox::object() const { return state_ ? state_->group : Object(); }
-const std::string& CheckBox::id() const {
-    static const std::string none;
-    return state_ ? state_->id : none;
-}
+CheckBox::CheckBox(std::shared_ptr<CheckBoxState> state) : Handle(state ? state->group : Object(), state) {}
+
 bool CheckBox::isOn() const { return state_ && state_->on; }
 void CheckBox::setState(bool on) {
     if (!alive()) return;
@@ -103,21 +94,7 @@ void CheckBox::setEnabled(bool on) {
     if (!on) state_->touchId.reset();
 }
 bool CheckBox::enabled() const { return state_ && state_->enabled; }
-void CheckBox::remove() {
-    if (state_) state_->group.remove();
-}
-
-std::vector<CheckBox> CheckBox::all() {
-    std::vector<CheckBox> out;
-    for (auto& s : registry().live([](const CheckBoxState& st) { return st.alive(); })) out.emplace_back(s);
-    return out;
-}
-
-CheckBox CheckBox::find(const std::string& id) {
-    auto list = all();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->id() == id) return *it;
-    return {};
-}
+std::vector<CheckBox> CheckBox::all() { return registry().handles<CheckBox>(); }
+CheckBox CheckBox::find(const std::string& id) { return registry().newest<CheckBox>(id); }
 
 }  // namespace motor::widgets

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "motor/files/paths.h"
-#include "motor/scene/object.h"
+#include "motor/scene/handle.h"
 #include "motor/widgets/scroll_view.h"
 
 namespace motor::widgets {
@@ -36,28 +36,21 @@ struct CheckBoxOptions {
     std::function<void(const class CheckBox&)> onPress{};
 };
 
-class CheckBox {
+// The handle is the box's group, a display object.
+class CheckBox : public Handle<CheckBoxState> {
 public:
     CheckBox() = default;
+    explicit CheckBox(std::shared_ptr<CheckBoxState> state);
     static CheckBox create(const CheckBoxOptions& options);
 
-    bool alive() const;
-    Object object() const;
-    const std::string& id() const;
     bool isOn() const;
     // Changes the look without calling onPress.
     void setState(bool on);
     void setEnabled(bool enabled);
     bool enabled() const;
-    void remove();
 
     static std::vector<CheckBox> all();
     static CheckBox find(const std::string& id);
-
-    explicit CheckBox(std::shared_ptr<CheckBoxState> state) : state_(std::move(state)) {}
-
-private:
-    std::shared_ptr<CheckBoxState> state_;
 };
 
 }  // namespace motor::widgets

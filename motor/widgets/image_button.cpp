@@ -43,20 +43,4 @@ ImageButton ImageButton::create(const ImageButtonOptions& o) {
     return ImageButton(s);
 }
 
-bool ImageButton::alive() const { return state_ && state_->alive(); }
-Object ImageButton::object() const { return state_ ? state_->group : Object(); }
-double ImageButton::width() const { return state_ ? state_->width : 0; }
-double ImageButton::height() const { return state_ ? state_->height : 0; }
-void ImageButton::setAnchor(double ax, double ay) {
-    if (state_) state_->setAnchor(ax, ay);
-}
-void ImageButton::setEnabled(bool on) {
-    if (alive()) state_->setEnabled(on);
-}
-bool ImageButton::enabled() const { return state_ && state_->enabled; }
-bool ImageButton::pressed() const { return state_ && state_->pressed; }
-void ImageButton::remove() {
-    if (state_) state_->group.remove();
-}
-
 }  // namespace motor::widgets

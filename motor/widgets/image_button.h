@@ -15,12 +15,9 @@
 #include <string>
 
 #include "motor/files/paths.h"
-#include "motor/scene/object.h"
-#include "motor/widgets/touch_callback.h"
+#include "motor/widgets/button.h"
 
 namespace motor::widgets {
-
-struct ButtonState;
 
 struct ImageButtonOptions {
     Object parent{};  // null: the stage
@@ -32,32 +29,16 @@ struct ImageButtonOptions {
     Directory dir = Directory::Resource;
     double width = 0;  // 0: the picture's own size
     double height = 0;
-    TouchCallback onEvent{};
-    TouchCallback onPress{};
-    TouchCallback onRelease{};
+    TouchListener onEvent{};
+    TouchListener onPress{};
+    TouchListener onRelease{};
 };
 
-class ImageButton {
+class ImageButton : public Button {
 public:
     ImageButton() = default;
+    explicit ImageButton(std::shared_ptr<ButtonState> state) : Button(std::move(state)) {}
     static ImageButton create(const ImageButtonOptions& options);
-
-    bool alive() const;
-    // The button's group: position, alpha, scale, visibility, id, removal, insertion elsewhere.
-    Object object() const;
-    double width() const;
-    double height() const;
-    void setAnchor(double ax, double ay);
-    void setEnabled(bool enabled);
-    bool enabled() const;
-    // Showing its "over" look (a finger is on it).
-    bool pressed() const;
-    void remove();
-
-    explicit ImageButton(std::shared_ptr<ButtonState> state) : state_(std::move(state)) {}
-
-private:
-    std::shared_ptr<ButtonState> state_;
 };
 
 }  // namespace motor::widgets

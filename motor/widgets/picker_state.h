@@ -25,7 +25,6 @@ struct PickerColumnState {
 struct PickerState {
     Object group;
     Object hitBox;
-    std::string id;
     double width = 0;
     double height = 0;
     double rowHeight = 40;

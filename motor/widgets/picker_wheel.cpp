@@ -117,7 +117,6 @@ void PickerState::onFrame() {
 
 Picker Picker::create(const PickerOptions& o) {
     auto s = std::make_shared<PickerState>();
-    s->id = o.id;
     s->width = o.width > 0 ? o.width : screen::visibleWidth();
     s->height = std::max(0.0, o.height);
     s->rowHeight = o.rowHeight > 0 ? o.rowHeight : 40;
@@ -163,7 +162,6 @@ Picker Picker::create(const PickerOptions& o) {
     };
     s->group.addTouchListener([s](const TouchEvent& e) {
         s->onTouch(e);
-        return true;
     });
     s->frameHook = motor::detail::addFrameHook([weak] {
         if (auto st = weak.lock()) st->onFrame();
@@ -182,12 +180,8 @@ Picker Picker::create(const PickerOptions& o) {
     return Picker(s);
 }
 
-bool Picker::alive() const { return state_ && state_->alive(); }
-Object Picker::object() const { return state_ ? state_->group : Object(); }
-const std::string& Picker::id() const {
-    static const std::string none;
-    return state_ ? state_->id : none;
-}
+Picker::Picker(std::shared_ptr<PickerState> state) : Handle(state ? state->group : Object(), state) {}
+
 int Picker::columnCount() const { return state_ ? static_cast<int>(state_->columns.size()) : 0; }
 
 int Picker::rowCount(int column) const {
@@ -228,21 +222,7 @@ bool Picker::moving() const {
     return std::any_of(state_->columns.begin(), state_->columns.end(), [](const auto& c) { return c.settling; });
 }
 
-void Picker::remove() {
-    if (state_) state_->group.remove();
-}
-
-std::vector<Picker> Picker::all() {
-    std::vector<Picker> out;
-    for (auto& s : registry().live([](const PickerState& st) { return st.alive(); })) out.emplace_back(s);
-    return out;
-}
-
-Picker Picker::find(const std::string& id) {
-    auto list = all();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->id() == id) return *it;
-    return {};
-}
+std::vector<Picker> Picker::all() { return registry().handles<Picker>(); }
+Picker Picker::find(const std::string& id) { return registry().newest<Picker>(id); }
 
 }  // namespace motor::widgets

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "motor/core/geometry.h"
-#include "motor/scene/object.h"
+#include "motor/scene/handle.h"
 
 namespace motor::widgets {
 
@@ -49,14 +49,13 @@ struct PickerValue {
     std::string label{};
 };
 
-class Picker {
+// The handle is the wheel's group, a display object.
+class Picker : public Handle<PickerState> {
 public:
     Picker() = default;
+    explicit Picker(std::shared_ptr<PickerState> state);
     static Picker create(const PickerOptions& options);
 
-    bool alive() const;
-    Object object() const;
-    const std::string& id() const;
     int columnCount() const;
     int rowCount(int column) const;
     PickerValue value(int column) const;
@@ -66,16 +65,10 @@ public:
     bool selectLabel(int column, const std::string& label, bool animate = false);
     // True while a finger turns a column or a column is settling.
     bool moving() const;
-    void remove();
 
     // Live pickers, oldest first; the newest live one with an id, or a null handle.
     static std::vector<Picker> all();
     static Picker find(const std::string& id);
-
-    explicit Picker(std::shared_ptr<PickerState> state) : state_(std::move(state)) {}
-
-private:
-    std::shared_ptr<PickerState> state_;
 };
 
 }  // namespace motor::widgets

@@ -2,6 +2,7 @@
 // Live widgets of one kind, oldest first, so the automation driver can find them by id. Holds no
 // widget alive: entries whose widget is gone drop out on the next look.
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace motor::widgets::detail {
@@ -21,6 +22,26 @@ public:
         for (auto& w : items_)
             if (auto s = w.lock(); s && isAlive(*s)) out.push_back(s);
         return out;
+    }
+    // The handles (W made from a state) of the widgets still in the scene, oldest first.
+    template <class W>
+    std::vector<W> handles() {
+        prune();
+        std::vector<W> out;
+        for (auto& w : items_)
+            if (auto s = w.lock()) {
+                W handle(s);
+                if (handle.alive()) out.push_back(handle);
+            }
+        return out;
+    }
+    // The newest live widget with that id, or a null handle.
+    template <class W>
+    W newest(const std::string& id) {
+        auto list = handles<W>();
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (it->id() == id) return *it;
+        return W();
     }
 
 private:

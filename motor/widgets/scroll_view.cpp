@@ -42,13 +42,12 @@ struct ScrollViewState {
     Object view;
     Object content;
     Object bar;
-    std::string id;
     double width = 0;
     double height = 0;
     double scrollHeight = 0;
     bool momentum = true;
     bool scrollBar = true;
-    TouchCallback listener;
+    TouchListener listener;
     bool locked = false;
     int frameHook = 0;
 
@@ -215,7 +214,6 @@ detail::Registry<ScrollViewState>& registry() {
 
 ScrollView ScrollView::create(const ScrollViewOptions& o) {
     auto s = std::make_shared<ScrollViewState>();
-    s->id = o.id;
     s->width = std::max(0.0, o.width);
     s->height = std::max(0.0, o.height);
     s->scrollHeight = std::max(0.0, o.scrollHeight);
@@ -235,13 +233,11 @@ ScrollView ScrollView::create(const ScrollViewOptions& o) {
     s->bar.setFill(Color{0.3, 0.3, 0.3, 0.5});
     s->bar.setVisible(false);
     if (!s->view.alive()) return ScrollView(s);  // made into a removed group: inert from the start
+    s->view.node()->childrenGoTo = s->content.node();
 
     // The view's own listener holds the state, so the view works without any handle kept; the
     // link goes when the view leaves the scene and its listeners are dropped.
-    s->view.addTouchListener([s](const TouchEvent& e) {
-        s->onTouch(e);
-        return true;
-    });
+    s->view.addTouchListener([s](const TouchEvent& e) { s->onTouch(e); });
     std::weak_ptr<ScrollViewState> weak = s;
     s->frameHook = motor::detail::addFrameHook([weak] {
         if (auto st = weak.lock()) st->onFrame();
@@ -259,13 +255,9 @@ ScrollView ScrollView::create(const ScrollViewOptions& o) {
     return ScrollView(s);
 }
 
-bool ScrollView::alive() const { return state_ && state_->alive(); }
-Object ScrollView::object() const { return state_ ? state_->view : Object(); }
+ScrollView::ScrollView(std::shared_ptr<ScrollViewState> state) : Handle(state ? state->view : Object(), state) {}
+
 Object ScrollView::content() const { return state_ ? state_->content : Object(); }
-const std::string& ScrollView::id() const {
-    static const std::string none;
-    return state_ ? state_->id : none;
-}
 double ScrollView::width() const { return state_ ? state_->width : 0; }
 double ScrollView::height() const { return state_ ? state_->height : 0; }
 
@@ -345,21 +337,7 @@ bool ScrollView::moving() const {
     return alive() && (state_->dragId.has_value() || state_->flicking || state_->gliding);
 }
 
-void ScrollView::remove() {
-    if (state_) state_->view.remove();
-}
-
-std::vector<ScrollView> ScrollView::all() {
-    std::vector<ScrollView> out;
-    for (auto& s : registry().live([](const ScrollViewState& st) { return st.alive(); })) out.emplace_back(s);
-    return out;
-}
-
-ScrollView ScrollView::find(const std::string& id) {
-    auto list = all();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->id() == id) return *it;
-    return {};
-}
+std::vector<ScrollView> ScrollView::all() { return registry().handles<ScrollView>(); }
+ScrollView ScrollView::find(const std::string& id) { return registry().newest<ScrollView>(id); }
 
 }  // namespace motor::widgets

@@ -14,14 +14,16 @@
 // on the view moves with the finger and the control gets "cancelled". The listener given at
 // creation sees every phase the view gets, handed-over touches included.
 //
-// A ScrollView is a handle. After the view's object is removed (or its screen group is), every
+// A ScrollView is a handle and a display object: the view's own group (move, hide or remove it,
+// insert it into a screen group; its id is the one given at creation). Inserting into the handle
+// puts the child into the content. After the view is removed (or its screen group is), every
 // method does nothing and reads give the last values.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "motor/scene/object.h"
+#include "motor/scene/handle.h"
 #include "motor/widgets/touch_callback.h"
 
 namespace motor::widgets {
@@ -38,22 +40,17 @@ struct ScrollViewOptions {
     double scrollHeight = 0;  // 0: the extent follows the content
     bool momentum = true;     // a flick keeps the content moving for a moment after release
     bool scrollBar = true;    // a thin bar at the right edge while the content moves
-    TouchCallback listener{};
+    TouchListener listener{};
 };
 
-class ScrollView {
+class ScrollView : public Handle<ScrollViewState> {
 public:
     ScrollView() = default;  // a null handle: every method does nothing
+    explicit ScrollView(std::shared_ptr<ScrollViewState> state);
     static ScrollView create(const ScrollViewOptions& options);
 
-    bool alive() const;
-    bool isNull() const { return !state_; }
-    // The view's own group: move, hide or remove it, insert it into a screen group. Its id is the
-    // one given at creation. Put content through insert(), not into this group.
-    Object object() const;
     // The group that moves; children placed here are in content coordinates.
     Object content() const;
-    const std::string& id() const;
     double width() const;
     double height() const;
 
@@ -85,19 +82,10 @@ public:
     // True while a finger drags it, a flick carries it on or a glide runs.
     bool moving() const;
 
-    void remove();
-
     // Live scroll views, oldest first; the newest live one with an id, or a null handle.
     static std::vector<ScrollView> all();
     static ScrollView find(const std::string& id);
 
-    bool operator==(const ScrollView& other) const { return state_ == other.state_; }
-
-    explicit ScrollView(std::shared_ptr<ScrollViewState> state) : state_(std::move(state)) {}
-    const std::shared_ptr<ScrollViewState>& state() const { return state_; }
-
-private:
-    std::shared_ptr<ScrollViewState> state_;
 };
 
 }  // namespace motor::widgets

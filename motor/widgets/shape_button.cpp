@@ -49,28 +49,10 @@ ShapeButton ShapeButton::create(const ShapeButtonOptions& o) {
     if (s->group.alive()) ButtonState::attach(s);
 
     ShapeButton b;
-    b.state_ = s;
+    static_cast<Button&>(b) = Button(s);
     b.shape_ = shape;
     b.label_ = label;
     return b;
-}
-
-bool ShapeButton::alive() const { return state_ && state_->alive(); }
-Object ShapeButton::object() const { return state_ ? state_->group : Object(); }
-Object ShapeButton::shape() const { return shape_; }
-Object ShapeButton::label() const { return label_; }
-double ShapeButton::width() const { return state_ ? state_->width : 0; }
-double ShapeButton::height() const { return state_ ? state_->height : 0; }
-void ShapeButton::setAnchor(double ax, double ay) {
-    if (state_) state_->setAnchor(ax, ay);
-}
-void ShapeButton::setEnabled(bool on) {
-    if (alive()) state_->setEnabled(on);
-}
-bool ShapeButton::enabled() const { return state_ && state_->enabled; }
-bool ShapeButton::pressed() const { return state_ && state_->pressed; }
-void ShapeButton::remove() {
-    if (state_) state_->group.remove();
 }
 
 }  // namespace motor::widgets

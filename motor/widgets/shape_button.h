@@ -6,12 +6,9 @@
 #include <string>
 
 #include "motor/core/geometry.h"
-#include "motor/scene/object.h"
-#include "motor/widgets/touch_callback.h"
+#include "motor/widgets/button.h"
 
 namespace motor::widgets {
-
-struct ButtonState;
 
 enum class ButtonShape { Rect, RoundedRect, Circle };
 
@@ -34,31 +31,21 @@ struct ShapeButtonOptions {
     double fontSize = 24;
     Color labelColorDefault{0, 0, 0, 1};
     Color labelColorOver{0, 0, 0, 1};
-    TouchCallback onEvent{};
-    TouchCallback onPress{};
-    TouchCallback onRelease{};
+    TouchListener onEvent{};
+    TouchListener onPress{};
+    TouchListener onRelease{};
 };
 
-class ShapeButton {
+class ShapeButton : public Button {
 public:
     ShapeButton() = default;
     static ShapeButton create(const ShapeButtonOptions& options);
 
-    bool alive() const;
-    Object object() const;
     // The shape and the label (null without one), for screens that restyle them.
-    Object shape() const;
-    Object label() const;
-    double width() const;
-    double height() const;
-    void setAnchor(double ax, double ay);
-    void setEnabled(bool enabled);
-    bool enabled() const;
-    bool pressed() const;
-    void remove();
+    Object shape() const { return shape_; }
+    Object label() const { return label_; }
 
 private:
-    std::shared_ptr<ButtonState> state_;
     Object shape_;
     Object label_;
 };

@@ -26,7 +26,6 @@ struct TableRowRecord {
 
 struct TableViewState {
     ScrollView scroll;
-    std::string id;
     double width = 0;
     bool noLines = false;
     std::function<void(const TableRow&)> onRowRender;
@@ -131,7 +130,6 @@ void TableViewState::build(const std::shared_ptr<TableRowRecord>& r, int index) 
     // app callback may remove the table while it runs.
     r->group.addTouchListener([weakTable = self, r](const TouchEvent& e) {
         if (auto table = weakTable.lock()) table->onRowTouchEvent(r, e);
-        return true;
     });
     if (onRowRender) {
         const TableRow row = describe(index);
@@ -148,7 +146,6 @@ void TableViewState::build(const std::shared_ptr<TableRowRecord>& r, int index) 
 TableView TableView::create(const TableViewOptions& o) {
     auto s = std::make_shared<TableViewState>();
     s->self = s;
-    s->id = o.id;
     s->width = std::max(0.0, o.width);
     s->noLines = o.noLines;
     s->onRowRender = o.onRowRender;
@@ -165,10 +162,11 @@ TableView TableView::create(const TableViewOptions& o) {
     s->scroll = ScrollView::create(so);
     if (!s->scroll.alive()) return TableView(s);
     if (!o.hideBackground) {
-        Object bg = display::newRect(s->scroll.object(), 0, 0, s->width, o.height);
+        // Behind the content, in the view itself: it stays while the rows scroll.
+        Object bg = display::newRect({}, 0, 0, s->width, o.height);
         bg.setAnchor(0, 0);
         bg.setFill(o.backgroundColor);
-        bg.toBack();
+        motor::detail::insertChild(*s->scroll.node(), 0, bg.node());
     }
     // The view's group owns the table's state until it leaves the scene.
     s->scroll.object().node()->onRemoved.push_back([s] {
@@ -178,13 +176,9 @@ TableView TableView::create(const TableViewOptions& o) {
     return TableView(s);
 }
 
-bool TableView::alive() const { return state_ && state_->alive(); }
-Object TableView::object() const { return state_ ? state_->scroll.object() : Object(); }
+TableView::TableView(std::shared_ptr<TableViewState> state) : Handle(state ? state->scroll : Object(), state) {}
+
 ScrollView TableView::scrollView() const { return state_ ? state_->scroll : ScrollView(); }
-const std::string& TableView::id() const {
-    static const std::string none;
-    return state_ ? state_->id : none;
-}
 
 void TableView::insertRow(const TableRowOptions& options) {
     if (!alive()) return;
@@ -239,21 +233,7 @@ void TableView::scrollToIndex(int index) {
     if (!alive() || index < 0 || index >= rowCount()) return;
     state_->scroll.scrollToPosition(-state_->topOf(index));
 }
-void TableView::remove() {
-    if (state_) state_->scroll.remove();
-}
-
-std::vector<TableView> TableView::all() {
-    std::vector<TableView> out;
-    for (auto& s : registry().live([](const TableViewState& st) { return st.alive(); })) out.emplace_back(s);
-    return out;
-}
-
-TableView TableView::find(const std::string& id) {
-    auto list = all();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->id() == id) return *it;
-    return {};
-}
+std::vector<TableView> TableView::all() { return registry().handles<TableView>(); }
+TableView TableView::find(const std::string& id) { return registry().newest<TableView>(id); }
 
 }  // namespace motor::widgets

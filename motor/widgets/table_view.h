@@ -13,7 +13,6 @@
 
 #include "motor/core/geometry.h"
 #include "motor/core/value.h"
-#include "motor/scene/object.h"
 #include "motor/widgets/scroll_view.h"
 
 namespace motor::widgets {
@@ -59,18 +58,17 @@ struct TableViewOptions {
     Color backgroundColor{1, 1, 1, 1};
     std::function<void(const TableRow&)> onRowRender{};
     std::function<void(const RowTouchEvent&)> onRowTouch{};
-    TouchCallback listener{};  // the touches the table itself gets while it scrolls
+    TouchListener listener{};  // the touches the table itself gets while it scrolls
 };
 
-class TableView {
+// The handle is the table's scroll view group, a display object.
+class TableView : public Handle<TableViewState> {
 public:
     TableView() = default;
+    explicit TableView(std::shared_ptr<TableViewState> state);
     static TableView create(const TableViewOptions& options);
 
-    bool alive() const;
-    Object object() const;
     ScrollView scrollView() const;
-    const std::string& id() const;
 
     void insertRow(const TableRowOptions& row = {});
     void deleteRow(int index);
@@ -84,15 +82,9 @@ public:
     void scrollToPosition(double y);
     // Brings the row's top to the table's top (as far as the extent allows).
     void scrollToIndex(int index);
-    void remove();
 
     static std::vector<TableView> all();
     static TableView find(const std::string& id);
-
-    explicit TableView(std::shared_ptr<TableViewState> state) : state_(std::move(state)) {}
-
-private:
-    std::shared_ptr<TableViewState> state_;
 };
 
 }  // namespace motor::widgets

@@ -6,11 +6,13 @@
 #include "motor/native/alert.h"
 #include "motor/net/fake_transport.h"
 #include "motor/time/clock.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/app_fixture.h"
 
 using motor::net::FakeAnswer;
 using PeticionServidor::Estilo;
 using PeticionServidor::Resultado;
+using obrix_test::alertas;
+using obrix_test::cerrarAlertas;
 
 namespace {
 
@@ -26,14 +28,6 @@ protected:
         PeticionServidor::enviar(p, [&](const PeticionServidor::Respuesta& r) { got = r; });
         motor::clock::advance(0);
         return got;
-    }
-    std::vector<std::string> alertas() {
-        std::vector<std::string> out;
-        for (const auto& a : motor::native::pendingAlerts()) out.push_back(a.title + "|" + a.message + "|" + a.buttons.at(0));
-        return out;
-    }
-    void cerrarAlertas() {
-        while (!motor::native::pendingAlerts().empty()) motor::native::pressAlertButton(1);
     }
     motor::net::FakeTransport fake;
 };
@@ -74,43 +68,43 @@ TEST_F(Convencion, StatusStyles) {
         Estilo estilo;
         FakeAnswer answer;
         Resultado expected;
-        std::vector<std::string> shown;
+        std::vector<obrix_test::Alerta> shown;
     };
     const std::vector<Case> cases = {
         {"flag true", Estilo::Flag, FakeAnswer::json(R"({"flag":true})"), Resultado::Exito, {}},
         {"flag false", Estilo::Flag, FakeAnswer::json(R"({"flag":false,"error":"Correo no registrado."})"),
-         Resultado::FalloEstado, {"|Correo no registrado.|Aceptar"}},
+         Resultado::FalloEstado, {obrix_test::Alerta{"", "Correo no registrado.", "Aceptar"}}},
         {"flag absent is no success", Estilo::Flag, FakeAnswer::json(R"({})"), Resultado::FalloEstado, {}},
         {"flag absent is no failure either", Estilo::FlagNoFalso, FakeAnswer::json(R"({})"), Resultado::Exito, {}},
         {"error_message", Estilo::ErrorMessage, FakeAnswer::json(R"({"error_message":"Clave errada"})"),
-         Resultado::FalloEstado, {"|Clave errada|Aceptar"}},
+         Resultado::FalloEstado, {obrix_test::Alerta{"", "Clave errada", "Aceptar"}}},
         {"code 0 refuses", Estilo::Code, FakeAnswer::json(R"({"code":0})"), Resultado::FalloEstado, {}},
         {"code \"0\" refuses too", Estilo::Code, FakeAnswer::json(R"({"code":"0"})"), Resultado::FalloEstado, {}},
         {"code 15", Estilo::Code, FakeAnswer::json(R"({"code":"15"})"), Resultado::Exito, {}},
         {"exito Ok", Estilo::Exito, FakeAnswer::json(R"({"exito":"Ok"})"), Resultado::Exito, {}},
         {"exito ok is not Ok", Estilo::Exito, FakeAnswer::json(R"({"exito":"ok"})"), Resultado::FalloEstado, {}},
         {"error present", Estilo::Error, FakeAnswer::json(R"({"error":"Sin datos"})"), Resultado::FalloEstado,
-         {"|Sin datos|OK"}},
+         {obrix_test::Alerta{"", "Sin datos", "OK"}}},
         {"message OK", Estilo::Message, FakeAnswer::json(R"({"message":"OK"})"), Resultado::Exito, {}},
         {"message error", Estilo::Message, FakeAnswer::json(R"({"message":"error","body":"Horario cruzado"})"),
-         Resultado::FalloEstado, {"Obrix|Horario cruzado|OK"}},
+         Resultado::FalloEstado, {obrix_test::Alerta{"Obrix", "Horario cruzado", "OK"}}},
         {"message other", Estilo::Message, FakeAnswer::json(R"({"message":"x"})"), Resultado::FalloEstado, {}},
         {"OK OK", Estilo::OK, FakeAnswer::json(R"({"OK":"OK"})"), Resultado::Exito, {}},
         {"OK with error", Estilo::OK, FakeAnswer::json(R"({"error":"No existe"})"), Resultado::FalloEstado,
-         {"Obrix|No existe|Ok"}},
+         {obrix_test::Alerta{"Obrix", "No existe", "Ok"}}},
         {"response type", Estilo::TipoRespuesta, FakeAnswer::json(R"({"TIPO_RESPUESTA":"1"})"), Resultado::Exito, {}},
         {"any JSON array", Estilo::CualquierJson, FakeAnswer::json(R"([1,2])"), Resultado::Exito, {}},
         {"not JSON", Estilo::CualquierJson, FakeAnswer::text("<html>error</html>"), Resultado::NoJson, {}},
         {"null is not JSON", Estilo::Flag, FakeAnswer::text("null"), Resultado::NoJson, {}},
         {"500 with JSON is judged", Estilo::Error, FakeAnswer::json(R"({"error":"Caído"})", 500),
-         Resultado::FalloEstado, {"|Caído|OK"}},
+         Resultado::FalloEstado, {obrix_test::Alerta{"", "Caído", "OK"}}},
         {"500 without JSON is a transport failure", Estilo::Error, FakeAnswer::httpError(500, "oops"),
-         Resultado::FalloTransporte, {"|Algo ha salido mal, no se ha podido cargar los datos|OK"}},
+         Resultado::FalloTransporte, {obrix_test::Alerta{"", "Algo ha salido mal, no se ha podido cargar los datos", "OK"}}},
         {"not examined takes any 2xx", Estilo::NoExaminado, FakeAnswer::text("garbage"), Resultado::Exito, {}},
         {"not examined fails outside 2xx", Estilo::NoExaminado, FakeAnswer::json("{}", 404),
-         Resultado::FalloTransporte, {"|Algo ha salido mal, no se ha podido cargar los datos|OK"}},
+         Resultado::FalloTransporte, {obrix_test::Alerta{"", "Algo ha salido mal, no se ha podido cargar los datos", "OK"}}},
         {"transport error", Estilo::CualquierJson, FakeAnswer::transportError(), Resultado::FalloTransporte,
-         {"|Algo ha salido mal, no se ha podido cargar los datos|OK"}},
+         {obrix_test::Alerta{"", "Algo ha salido mal, no se ha podido cargar los datos", "OK"}}},
     };
     for (const auto& c : cases) {
         fake.answerOnce("Ruta/Prueba", c.answer);
@@ -153,11 +147,11 @@ TEST_F(Convencion, OfflineSendsNothingAndShowsThePhrase) {
     EXPECT_EQ(r->resultado, Resultado::SinConexion);
     EXPECT_TRUE(fake.requests().empty());
     EXPECT_FALSE(icono::cargaVisible());
-    EXPECT_EQ(alertas(), (std::vector<std::string>{"|No se ha podido enviar los datos, revisa tu conexión a internet|OK"}));
+    EXPECT_EQ(alertas(), (std::vector<obrix_test::Alerta>{obrix_test::Alerta{"", "No se ha podido enviar los datos, revisa tu conexión a internet", "OK"}}));
     cerrarAlertas();
     p.sinConexion = PeticionServidor::Aviso::canned();
     enviar(p);
-    EXPECT_EQ(alertas(), (std::vector<std::string>{"|Parece que ha ocurrido algo, revisa tu conexión a internet|OK"}));
+    EXPECT_EQ(alertas(), (std::vector<obrix_test::Alerta>{obrix_test::Alerta{"", "Parece que ha ocurrido algo, revisa tu conexión a internet", "OK"}}));
     cerrarAlertas();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/icono_carga.h"
+#include "Vista/pantalla.h"
 #include "busqueda_parametros.h"
 #include "filesqlite/filesqlite.h"
 #include "fontsize.h"
@@ -14,57 +15,54 @@
 #include "motor/net/fake_transport.h"
 #include "motor/secure/secure_store.h"
 #include "motor/time/clock.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/environment.h"
+#include "motor/touch/keys.h"
+#include "tests/support/app_fixture.h"
 
 using motor::clock::advance;
 using motor::net::FakeAnswer;
 
 namespace {
 
-class Splash : public obrix_test::EngineTest {
+class Splash : public obrix_test::AppTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        motor::files::setDataRoot(obrix_test::freshDir(std::string("splash-") +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        motor::secure::useMemoryBackend();
-        motor::device::setRecording(true);
-        fijarFontsize();
-        menu_trab::salida = 0;
-        menu_trab_prin::pantalla.clear();
+        AppTest::SetUp();
         fake.answer("ParametrosGenerales/ParametrosYAreas", FakeAnswer::json("{}"));
         fake.answer("Version/ValidarVersion", FakeAnswer::json(R"({"VERSION":51})"));
     }
-    void TearDown() override {
-        while (!motor::native::pendingAlerts().empty()) motor::native::cancelAlert(motor::native::pendingAlerts()[0].id);
-        motor::device::clearRecording();
-        EngineTest::TearDown();
-    }
-    bool enInicioDeSesion() { return fichaInicioLogin::loginVisible(); }
+    bool enInicioDeSesion() { return pantalla::abierta("fichaLogin"); }
     bool enInicio() { return menu_trab_prin::pantalla == "menu_trab_prin"; }
     motor::net::FakeTransport fake;
 };
 
 TEST_F(Splash, VersionAboveOursBlocksWithTheUpdatePrompt) {
-    for (const char* version : {R"({"VERSION":52})", R"({"VERSION":"52"})"}) {
-        fake.answer("Version/ValidarVersion", FakeAnswer::json(version));
+    struct Caso {
+        const char* version;
+        bool teclaAtras;  // answered with the back key rather than "Actualizar"
+    };
+    for (const Caso c : {Caso{R"({"VERSION":52})", false}, Caso{R"({"VERSION":"52"})", false},
+                         Caso{R"({"VERSION":52})", true}}) {
+        SCOPED_TRACE(std::string(c.version) + (c.teclaAtras ? " back key" : " Actualizar"));
+        reiniciar("phone");
+        fake.answer("Version/ValidarVersion", FakeAnswer::json(c.version));
         filesqlite::Insertar_Valores_Login("ana@obrix.co", "clave123");
         fake.clearRecord();
         busqueda_parametros::buscar_sesiones();
         advance(5000);
         auto alerts = motor::native::pendingAlerts();
-        ASSERT_EQ(alerts.size(), 1u) << version;
+        ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].message, "Tu aplicación no se encuentra actualizada, por favor actualízala.");
         EXPECT_TRUE(fake.requestsTo("Login/IniciarSesion").empty());
         EXPECT_EQ(fake.requestsTo("ParametrosGenerales/ParametrosYAreas").size(), 1u);  // asked again on the reply
-        motor::native::pressAlertButton("Actualizar");
+        if (c.teclaAtras)
+            motor::keys::inject("back", "up");
+        else
+            motor::native::pressAlertButton("Actualizar");
+        // Either answer opens the store page, and the prompt comes back: the app goes no further.
         EXPECT_EQ(motor::device::openedURLs().size(), 1u);
-        EXPECT_EQ(motor::native::pendingAlerts().size(), 1u);  // still blocked
+        EXPECT_EQ(motor::native::pendingAlerts().size(), 1u);
         EXPECT_FALSE(enInicio());
         EXPECT_FALSE(enInicioDeSesion());
-        motor::native::cancelAlert(motor::native::pendingAlerts()[0].id);
-        motor::device::clearRecording();
     }
 }
 

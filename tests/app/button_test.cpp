@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Vista/button.h"
 #include "fontsize.h"
 #include "motor/stage/screen.h"
@@ -127,6 +131,51 @@ TEST_F(ImageButtons, GenericButtonIsScaledAboutItsCentreAndFiresItsListener) {
     EXPECT_NEAR((bounds.xMin + bounds.xMax) / 2, 300, 1e-6);
     motor::touch::tap(300, 400);
     EXPECT_EQ(released, 1);
+}
+
+// Callers place tick boxes and the emergency button through x, y, width, alpha and anchorX; each
+// write shows on screen and reads back.
+TEST_F(ImageButtons, GenericButtonPlacesThroughItsProperties) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(button::BotonGenerico&)> escribir;
+        double xMin, xMax, yCentro;  // drawn box afterwards
+        double alpha;
+    };
+    auto group = motor::display::newGroup();
+    auto natural = button::BtnGenerico(0, 0, 1, group, "btn_sos", "medida", nullptr);
+    const double w = natural.width();
+    natural.remove();
+    ASSERT_GT(w, 0);
+    const std::vector<Caso> casos = {
+        {"as built", [](button::BotonGenerico&) {}, 300 - w / 4, 300 + w / 4, 400, 1},
+        {"x and y", [](button::BotonGenerico& b) { b.setX(200); b.setY(500); }, 200 - w / 4, 200 + w / 4, 500, 1},
+        {"width", [](button::BotonGenerico& b) { b.setWidth(100); }, 250, 350, 400, 1},
+        {"anchorX 0", [](button::BotonGenerico& b) { b.setAnchorX(0); }, 300, 300 + w / 2, 400, 1},
+        {"anchorX 1 then width", [](button::BotonGenerico& b) { b.setAnchorX(1); b.setWidth(60); }, 240, 300, 400, 1},
+        {"alpha", [](button::BotonGenerico& b) { b.setAlpha(0.3); }, 300 - w / 4, 300 + w / 4, 400, 0.3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        int sueltas = 0;
+        auto b = button::BtnGenerico(300, 400, 0.5, group, "btn_sos", "sos", [&](const motor::TouchEvent& e) {
+            if (e.phase == motor::Phase::Ended) ++sueltas;
+            return true;
+        });
+        c.escribir(b);
+        const auto caja = b.contentBounds();
+        EXPECT_NEAR(caja.xMin, c.xMin, 1e-6);
+        EXPECT_NEAR(caja.xMax, c.xMax, 1e-6);
+        EXPECT_NEAR((caja.yMin + caja.yMax) / 2, c.yCentro, 1e-6);
+        EXPECT_NEAR(b.width(), c.xMax - c.xMin, 1e-6);
+        EXPECT_NEAR(b.alpha(), c.alpha, 1e-9);
+        if (std::string(c.nombre).starts_with("anchorX")) {
+            EXPECT_NEAR(b.anchorX(), std::string(c.nombre) == "anchorX 0" ? 0 : 1, 1e-9);
+        }
+        motor::touch::tap((c.xMin + c.xMax) / 2, c.yCentro);
+        EXPECT_EQ(sueltas, 1);
+        b.remove();
+    }
 }
 
 TEST_F(ImageButtons, AcceptButtonOnlyClosesItsGroup) {

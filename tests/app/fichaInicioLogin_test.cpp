@@ -12,6 +12,7 @@
 
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Vista/icono_carga.h"
+#include "Vista/pantalla.h"
 #include "Vista/valoresFormulario.h"
 #include "busqueda_parametros.h"
 #include "filesqlite/filesqlite.h"
@@ -31,9 +32,8 @@
 #include "motor/time/clock.h"
 #include "motor/touch/touch.h"
 #include "pantalla_provisional.h"
+#include "tests/support/app_fixture.h"
 #include "tests/support/demo_backend.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/environment.h"
 
 namespace {
 
@@ -44,57 +44,12 @@ namespace driver = motor::native::driver;
 
 constexpr const char* kRuta = "Login/ConsultarLoginVidizuv";
 
-struct Alerta {
-    std::string titulo;
-    std::string mensaje;
-    std::string boton;
-    bool operator==(const Alerta&) const = default;
-    friend void PrintTo(const Alerta& a, std::ostream* os) {
-        *os << "{\"" << a.titulo << "\", \"" << a.mensaje << "\", \"" << a.boton << "\"}";
-    }
-};
+using obrix_test::alertas;
+using obrix_test::Alerta;
+using obrix_test::cerrarAlertas;
 
-std::vector<Alerta> alertas() {
-    std::vector<Alerta> out;
-    for (const auto& a : motor::native::pendingAlerts())
-        out.push_back({a.title, a.message, a.buttons.empty() ? "" : a.buttons.front()});
-    return out;
-}
-
-void cerrarAlertas() {
-    while (!motor::native::pendingAlerts().empty()) motor::native::cancelAlert(motor::native::pendingAlerts()[0].id);
-}
-
-std::string nombreDelCaso() {
-    std::string n = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    return "signin-" + n;
-}
-
-class InicioLogin : public obrix_test::EngineTest {
+class InicioLogin : public obrix_test::AppTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        reiniciar("phone");
-    }
-    void TearDown() override {
-        cerrarAlertas();
-        EXPECT_TRUE(motor::containedErrors().empty());
-        EngineTest::TearDown();
-    }
-    // A fresh engine on the profile, an empty store, and no one signed in.
-    void reiniciar(const std::string& perfil) {
-        cerrarAlertas();
-        startEngine(perfil);
-        motor::files::setDataRoot(obrix_test::freshDir(nombreDelCaso() + "-" + perfil + "-" + std::to_string(++vuelta)));
-        motor::secure::useMemoryBackend();
-        fijarFontsize();
-        valoresFormulario::clearAll();
-        menu_trab::salida = 0;
-        menu_trab_prin::codigo_persona.reset();
-        menu_trab_prin::pantalla.clear();
-        ::codigo_persona.clear();
-    }
-
     // The worker taps a field, types, and closes it with a tap on the blocker.
     static void escribir(double yCampo, const std::string& texto) {
         motor::touch::tap(384, yCampo);
@@ -109,17 +64,9 @@ protected:
         if (!correo.empty()) escribir(yCorreo(), correo);
         if (!clave.empty()) escribir(yClave(), clave);
     }
-    static void tocar(const std::string& id) { ASSERT_TRUE(automation::tap(automation::byId(id))) << id; }
+    static void tocar(const std::string& id) { ASSERT_TRUE(obrix_test::tocarId(id)); }
     static bool enInicio() { return menu_trab_prin::pantalla == "menu_trab_prin"; }
-    // Real replies on the event loop; the engine's own timers on the manual clock.
-    static bool esperar(const std::function<bool()>& hecho) {
-        return obrix_test::waitFor([&] {
-            advance(0);
-            return hecho();
-        });
-    }
-
-    int vuelta = 0;
+    static bool esperar(const std::function<bool()>& hecho) { return obrix_test::esperar(hecho); }
 };
 
 // Replies scripted by the fake transport.
@@ -241,7 +188,7 @@ TEST_F(InicioLoginGuion, EachReplyOutcome) {
             EXPECT_EQ(motor::secure::get(correo), clave);  // the secret is in secure storage
             EXPECT_FALSE(motor::secure::get("vieja@obrix.co").has_value());
             EXPECT_TRUE(filesqlite::Ver_Datos_Persona().empty());  // the home loads the new worker
-            EXPECT_FALSE(fichaInicioLogin::loginVisible());
+            EXPECT_FALSE(pantalla::abierta("fichaLogin"));
             EXPECT_TRUE(enInicio());
         } else {
             EXPECT_EQ(alertas(), c.avisos);
@@ -250,7 +197,7 @@ TEST_F(InicioLoginGuion, EachReplyOutcome) {
             EXPECT_EQ(menu_trab::salida, 0);
             EXPECT_EQ(login[0]["CORREO_ELECTRONICO"], "vieja@obrix.co");  // the kept login stays
             EXPECT_EQ(filesqlite::Ver_Datos_Persona().size(), 1u);
-            EXPECT_TRUE(fichaInicioLogin::loginVisible());
+            EXPECT_TRUE(pantalla::abierta("fichaLogin"));
             EXPECT_FALSE(enInicio());
             // What was typed stays for another try.
             EXPECT_EQ(valoresFormulario::texto("email_input"), correo);
@@ -287,7 +234,7 @@ TEST_F(InicioLoginGuion, AReplyForASignInScreenThatIsGoneKeepsTheLoginButOpensNo
     EXPECT_FALSE(icono::cargaVisible());
     EXPECT_EQ(::codigo_persona, "101");
     EXPECT_EQ(filesqlite::Ver_Datos_Login().size(), 1u);
-    EXPECT_TRUE(fichaInicioLogin::loginVisible());
+    EXPECT_TRUE(pantalla::abierta("fichaLogin"));
     EXPECT_FALSE(enInicio());
 }
 
@@ -303,15 +250,15 @@ TEST_F(InicioLoginGuion, WelcomeButtonsLeaveForTheSignInAndTheSignUp) {
         fichaInicioLogin::fichaInicio();
         ASSERT_TRUE(automation::find(automation::byText("Registrarme")).has_value());
         motor::touch::inject(motor::Phase::Began, 384, limites::bottom() - (c.login ? 4.2 : 2.9) * fontsize);
-        EXPECT_TRUE(fichaInicioLogin::inicioVisible());  // only the end of the touch leaves
+        EXPECT_TRUE(pantalla::abierta("fichaInicio"));  // only the end of the touch leaves
         motor::touch::inject(motor::Phase::Ended, 384, limites::bottom() - (c.login ? 4.2 : 2.9) * fontsize);
-        EXPECT_FALSE(fichaInicioLogin::inicioVisible());
-        EXPECT_EQ(fichaInicioLogin::loginVisible(), c.login);
-        EXPECT_EQ(pantalla_provisional::visible(), !c.provisional.empty());
+        EXPECT_FALSE(pantalla::abierta("fichaInicio"));
+        EXPECT_EQ(pantalla::abierta("fichaLogin"), c.login);
+        EXPECT_EQ(pantalla::abierta("pantalla_provisional"), !c.provisional.empty());
         if (!c.provisional.empty()) {
             EXPECT_EQ(pantalla_provisional::nombreActual(), c.provisional);
             tocar("volver");
-            EXPECT_TRUE(fichaInicioLogin::inicioVisible());
+            EXPECT_TRUE(pantalla::abierta("fichaInicio"));
         }
     }
 }
@@ -319,19 +266,25 @@ TEST_F(InicioLoginGuion, WelcomeButtonsLeaveForTheSignInAndTheSignUp) {
 TEST_F(InicioLoginGuion, SignInLinksLeaveAndComingBackShowsEmptyFields) {
     struct Caso {
         std::string area;
-        std::string provisional;
+        std::string pantalla;  // the screen the link opens, by its group's id
+        std::string volver;    // that screen's way back
     };
-    for (const auto& c : {Caso{"olvido_clave", "Recupera tu contraseña"}, Caso{"registrate", "Registro"}}) {
+    for (const auto& c : {Caso{"olvido_clave", "RestaurarClave", "btn_volver"},
+                          Caso{"registrate", "pantalla_provisional", "volver"}}) {
         SCOPED_TRACE(c.area);
         reiniciar("phone");
         fichaInicioLogin::fichaLogin();
         escribirLogin("ana@obrix.co", "Clave2024");
         tocar(c.area);
-        EXPECT_FALSE(fichaInicioLogin::loginVisible());
-        ASSERT_TRUE(pantalla_provisional::visible());
-        EXPECT_EQ(pantalla_provisional::nombreActual(), c.provisional);
-        tocar("volver");
-        ASSERT_TRUE(fichaInicioLogin::loginVisible());
+        EXPECT_FALSE(pantalla::abierta("fichaLogin"));
+        if (c.pantalla == "pantalla_provisional") {
+            ASSERT_TRUE(pantalla::abierta("pantalla_provisional"));
+            EXPECT_EQ(pantalla_provisional::nombreActual(), "Registro");
+        } else {
+            ASSERT_TRUE(pantalla::abierta(c.pantalla));
+        }
+        tocar(c.volver);
+        ASSERT_TRUE(pantalla::abierta("fichaLogin"));
         EXPECT_EQ(valoresFormulario::texto("email_input"), "");
         EXPECT_EQ(valoresFormulario::texto("password_input"), "");
         EXPECT_TRUE(automation::find(automation::byText("E-mail ")).has_value());

@@ -593,9 +593,10 @@ TEST_F(AlmacenLocal, WithSecureStorageOutOfReachTheLoginIsIncompleteAndAnOldPass
     EXPECT_EQ(motor::secure::get("viejo@correo.co"), "clave-vieja");
 }
 
-TEST_F(AlmacenLocal, FailuresAreLoggedByOperationAndStatusOnlyAndExpectedAbsencesNotAtAll) {
+// The store writes nothing to the log: not its openings, not a record it cannot keep, not a
+// damaged file set aside.
+TEST_F(AlmacenLocal, WritesNothingToTheLog) {
     motor::log::Capture registroDeLineas;
-    // Normal use, including the documented "nothing there" cases, writes nothing.
     filesqlite::Insertar_Valores_Login("ana@correo.co", "clave-de-ana");
     filesqlite::Ver_Datos_Login();
     filesqlite::insertarAreasDisponibles("1", "Cocina");
@@ -603,17 +604,13 @@ TEST_F(AlmacenLocal, FailuresAreLoggedByOperationAndStatusOnlyAndExpectedAbsence
     filesqlite::ver_idiomasPorCodigo("3");
     filesqlite::Eliminar_datos_sesion();
     filesqlite::Eliminar_datos_sesion();
-    EXPECT_EQ(registroDeLineas.lines(), std::vector<std::string>{});
-
-    // A record that cannot be stored, and a damaged file: one line each, no value in either.
-    filesqlite::Insertar_Valores_Persona(
-        {.CODIGO_PERSONA = "x", .PRIMER_NOMBRE = "Nombre-privado"});
+    filesqlite::Insertar_Valores_Persona({.CODIGO_PERSONA = "x", .PRIMER_NOMBRE = "Nombre-privado"});
+    EXPECT_TRUE(filesqlite::Ver_Datos_Persona().empty());  // the record that cannot be kept is not
     escribirArchivo(rutaAlmacen(), std::string(2048, '\x13'));
-    filesqlite::Ver_Datos_Persona();
-    EXPECT_EQ(registroDeLineas.lines(),
-              (std::vector<std::string>{
-                  "[obrix] filesqlite.Insertar_Valores_Persona datatype-mismatch 0",
-                  "[obrix] filesqlite.Abrir_DB damaged-set-aside 0"}));
+    EXPECT_TRUE(filesqlite::Ver_Datos_Persona().empty());  // the damaged file set aside, a fresh one
+    filesqlite::Insertar_Valores_Login("luz@correo.co", "clave-de-luz");
+    EXPECT_EQ(filesqlite::Ver_Datos_Login().size(), 1u);
+    EXPECT_EQ(registroDeLineas.lines(), std::vector<std::string>{});
 }
 
 // --- Sign-out and damaged files ---------------------------------------------------------------

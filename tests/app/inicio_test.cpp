@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vista/icono_carga.h"
+#include "Vista/pantalla.h"
 #include "inicio.h"
 #include "motor/engine.h"
 #include "motor/device/system.h"
@@ -36,7 +37,7 @@ TEST_F(Arranque, SequenceAsksForParametersWithoutOverlayAndRegistersPushAfterFou
     fake.answer("ParametrosGenerales/ParametrosYAreas", FakeAnswer::json("{}"));
     inicio::arrancar();
     EXPECT_TRUE(motor::device::keepsAwake());
-    EXPECT_TRUE(pantalla_provisional::visible());
+    EXPECT_TRUE(pantalla::abierta("pantalla_provisional"));
     motor::clock::advance(0);
     EXPECT_EQ(fake.requestsTo("ParametrosGenerales/ParametrosYAreas").size(), 1u);
     EXPECT_FALSE(icono::cargaVisible());
@@ -59,7 +60,7 @@ TEST_F(Arranque, BackKeyOnAndroidAsksBeforeLeaving) {
     EXPECT_EQ(alerts[0].buttons, (std::vector<std::string>{"Si", "No"}));
     motor::native::pressAlertButton("No");
     EXPECT_FALSE(exitCode.has_value());
-    EXPECT_TRUE(pantalla_provisional::visible());
+    EXPECT_TRUE(pantalla::abierta("pantalla_provisional"));
     motor::keys::inject("back", "up");
     motor::native::pressAlertButton("Si");
     EXPECT_EQ(exitCode, 0);

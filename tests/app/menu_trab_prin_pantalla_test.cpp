@@ -17,6 +17,7 @@
 #include "motor/settings/settings.h"
 #include "Vista/pantalla.h"
 #include "pantalla_provisional.h"
+#include "Vista/pantalla.h"
 #include "tests/app/menu_trab_prin_support.h"
 #include "tests/support/demo_backend.h"
 
@@ -34,7 +35,7 @@ bool provisionalEs(const std::string& nombre) {
     static const std::map<std::string, std::string> reales = {
         {"Perfil", "fichaPerfil"}, {"Información identidad", "actualizar_datos"}, {"Ubicaciones", "actualizar_ubicacion"}};
     if (auto real = reales.find(nombre); real != reales.end()) return pantalla::abierta(real->second);
-    return pantalla_provisional::visible() && pantalla_provisional::nombreActual() == nombre;
+    return pantalla::abierta("pantalla_provisional") && pantalla_provisional::nombreActual() == nombre;
 }
 
 class InicioPantalla : public obrix_test::HomeTest {
@@ -56,14 +57,15 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
         const char* control;
         std::function<Object()> objeto;
         std::string pantalla;  // the mark once left; "menu_trab_prin" when the home stays
-        std::string destino;   // the stand-in opened
+        std::string destino;   // the stand-in opened, or the screen's group id when it is in the app
+        const char* volver = "volver";  // its way back
     };
     using menu_trab_prin::controles;
     const std::vector<Case> cases = {
         {"Ofertas", [] { return menu_trab_prin::btn_ofertas; }, "menu_trab_prin", ""},
         {"Horarios disponibles", [] { return menu_trab_prin::btn_horarios; }, "horarios", "Horarios"},
         {"Turnos", [] { return menu_trab_prin::btn_turnos; }, "turnos", "Turnos"},
-        {"bell", [] { return controles().campana.object(); }, "notificaciones", "Notificaciones"},
+        {"bell", [] { return controles().campana.object(); }, "notificaciones", "notificaciones", "regresar"},
         {"photo", [] { return menu_trab_prin::btn_subirfoto; }, "contacto", "Perfil"},
         {"price", [] { return controles().precio; }, "contacto", "Perfil"},
         {"hours", [] { return controles().horas; }, "historial", "Historial"},
@@ -79,10 +81,12 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
             EXPECT_TRUE(menu_trab_prin::inicioDibujado());
             obrix_test::cerrarAlertas();
         } else {
-            EXPECT_TRUE(provisionalEs(c.destino));
+            EXPECT_TRUE(provisionalEs(c.destino) || pantalla::abierta(c.destino));
             EXPECT_FALSE(menu_trab_prin::inicioDibujado());
+            // The list tells that the home has no notifications reply here.
+            obrix_test::cerrarAlertas();
             // Its back arrow draws the home again.
-            tocar(conId(motor::display::stage(), "volver"));
+            tocar(conId(motor::display::stage(), c.volver));
             EXPECT_TRUE(menu_trab_prin::inicioDibujado());
             EXPECT_EQ(menu_trab_prin::pantalla, "menu_trab_prin");
         }
@@ -154,7 +158,7 @@ TEST_F(InicioPantalla, BannerTaps) {
     abrirCon([](Json& r) { r["C_ESTADO"] = "PENDIENTE ENTREVISTA"; });
     menu_trab::isOpen = true;
     tocar(conId(menu_trab_prin::controles().banner, "Entrevista"));
-    EXPECT_FALSE(menu_trab_prin::entrevistaVisible());
+    EXPECT_FALSE(pantalla::abierta("entrevista"));
     menu_trab::isOpen = false;
 }
 
@@ -176,7 +180,7 @@ TEST_F(InicioPantalla, InterviewScreen) {
         abrirCon([](Json& r) { r["C_ESTADO"] = "PENDIENTE ENTREVISTA"; });
         auto& ctrl = menu_trab_prin::controles();
         tocar(conId(ctrl.banner, "Entrevista"));
-        ASSERT_TRUE(menu_trab_prin::entrevistaVisible());
+        ASSERT_TRUE(pantalla::abierta("entrevista"));
         EXPECT_DOUBLE_EQ(ctrl.grupo.x(), limites::left() - 9000);
         EXPECT_FALSE(ctrl.btn_menu.enabled());
         EXPECT_FALSE(textoEnPantalla("Entrevista").isNull());
@@ -187,7 +191,7 @@ TEST_F(InicioPantalla, InterviewScreen) {
         } else {
             tocar(conId(motor::display::stage(), "regresar"));
         }
-        EXPECT_EQ(menu_trab_prin::entrevistaVisible(), !c.cierra);
+        EXPECT_EQ(pantalla::abierta("entrevista"), !c.cierra);
         EXPECT_EQ(motor::device::openedURLs().size(), c.puedeAbrir.value_or(false) ? 1u : 0u);
         if (c.cierra) {
             EXPECT_DOUBLE_EQ(ctrl.grupo.x(), 0);
@@ -206,9 +210,9 @@ TEST_F(InicioPantalla, RegistrationNoticeAfterSignUp) {
     motor::device::setCanOpenAnswer(true);
     abrirCon([](Json&) {});
     advance(999);
-    EXPECT_FALSE(menu_trab_prin::avisoVisible());
+    EXPECT_FALSE(pantalla::abierta("letreronuevo"));
     advance(1);
-    ASSERT_TRUE(menu_trab_prin::avisoVisible());
+    ASSERT_TRUE(pantalla::abierta("letreronuevo"));
     EXPECT_EQ(menu_trab_prin::registro, 1);
     EXPECT_FALSE(textoEnPantalla("Registro completo").isNull());
     EXPECT_FALSE(textoEnPantalla("Ya puedes recibir turnos.").isNull());
@@ -217,10 +221,10 @@ TEST_F(InicioPantalla, RegistrationNoticeAfterSignUp) {
     // A touch elsewhere, even on a tab under the veil, does nothing: the notice stays until a link
     // is opened.
     tocar(menu_trab_prin::btn_horarios);
-    EXPECT_TRUE(menu_trab_prin::avisoVisible());
+    EXPECT_TRUE(pantalla::abierta("letreronuevo"));
     EXPECT_TRUE(menu_trab_prin::inicioDibujado());
     tocar(textoEnPantalla("Conoce Obrix"));
-    EXPECT_FALSE(menu_trab_prin::avisoVisible());
+    EXPECT_FALSE(pantalla::abierta("letreronuevo"));
     EXPECT_EQ(motor::device::openedURLs(), std::vector<std::string>{"https://obrix.example"});
     EXPECT_TRUE(provisionalEs("Recorrido"));
     EXPECT_TRUE(menu_trab_prin::inicioDibujado());  // the tour lies over the home
@@ -228,7 +232,7 @@ TEST_F(InicioPantalla, RegistrationNoticeAfterSignUp) {
     // The next drawing in the run shows no notice.
     abrirInicio();
     advance(2000);
-    EXPECT_FALSE(menu_trab_prin::avisoVisible());
+    EXPECT_FALSE(pantalla::abierta("letreronuevo"));
 }
 
 // Without its texts, or when none of its links opens, the notice gets a closing "Aceptar" and
@@ -251,21 +255,20 @@ TEST_F(InicioPantalla, RegistrationNoticeWithoutAWayOutGetsAceptar) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nombre);
         perfilDeDispositivo("phone");
-        obrix_test::estadoDeArranque();
         motor::device::clearRecording();
         motor::device::setCanOpenAnswer(c.puedeAbrir);
         menu_trab::salida = 2;
         menu_trab_prin::DatosRegistroObrix = c.datos;
         abrirCon([](Json&) {});
         advance(1000);
-        ASSERT_TRUE(menu_trab_prin::avisoVisible());
+        ASSERT_TRUE(pantalla::abierta("letreronuevo"));
         for (const auto& t : c.textos) EXPECT_FALSE(textoEnPantalla(t).isNull()) << t;
         if (!c.puedeAbrir) {
             tocar(textoEnPantalla("Ver"));
-            EXPECT_TRUE(menu_trab_prin::avisoVisible());
+            EXPECT_TRUE(pantalla::abierta("letreronuevo"));
         }
         tocar(textoEnPantalla("Aceptar"));
-        EXPECT_FALSE(menu_trab_prin::avisoVisible());
+        EXPECT_FALSE(pantalla::abierta("letreronuevo"));
         EXPECT_FALSE(provisionalEs("Recorrido"));
         EXPECT_TRUE(menu_trab_prin::inicioDibujado());
     }
@@ -277,10 +280,10 @@ TEST_F(InicioPantalla, RegistrationNoticeWaitsForTheHome) {
     abrirCon([](Json&) {});
     tocar(menu_trab_prin::btn_turnos);
     advance(1000);
-    EXPECT_FALSE(menu_trab_prin::avisoVisible());
+    EXPECT_FALSE(pantalla::abierta("letreronuevo"));
     tocar(conId(motor::display::stage(), "volver"));
     advance(1000);
-    EXPECT_TRUE(menu_trab_prin::avisoVisible());
+    EXPECT_TRUE(pantalla::abierta("letreronuevo"));
 }
 
 // The home of a complete worker from the demo back end on each device: every control inside the
@@ -294,7 +297,6 @@ TEST_F(InicioServidor, ScreenshotsOfACompleteWorker) {
     for (const std::string perfil : {"phone", "tablet", "wide"}) {
         SCOPED_TRACE(perfil);
         perfilDeDispositivo(perfil);
-        obrix_test::estadoDeArranque();
         menu_trab_prin::main();
         ASSERT_TRUE(obrix_test::waitFor([] { return menu_trab_prin::numero_ingreso == 1; }));
         const std::string foto = motor::files::pathFor("Foto101.jpg", motor::Directory::Documents);
@@ -339,7 +341,7 @@ TEST_F(InicioPantalla, ScreenshotsOfTheBannerInterviewAndNotice) {
     tocar(textoEnPantalla("Ahora no"));
     tocar(conId(motor::display::stage(), "volver"));
     tocar(conId(menu_trab_prin::controles().banner, "Entrevista"));
-    ASSERT_TRUE(menu_trab_prin::entrevistaVisible());
+    ASSERT_TRUE(pantalla::abierta("entrevista"));
     ASSERT_TRUE(motor::render::saveScreenshot(dir + "/inicio_trabajador_entrevista.png"));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Shared pieces of the home's tests: a fresh run of the home's state, a complete worker record,
-// and finding and tapping what the home drew.
+// Shared pieces of the home's tests: a signed-in worker's state and a complete worker record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,27 +18,14 @@
 #include "motor/secure/secure_store.h"
 #include "motor/time/clock.h"
 #include "motor/touch/touch.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/environment.h"
+#include "tests/support/app_fixture.h"
 
 namespace obrix_test {
 
-// The home's fields as they are when the app starts.
-inline void estadoDeArranque() {
-    menu_trab_prin::codigo_persona.reset();
+// The home's fields as they are for a signed-in worker before the home's first drawing.
+inline void trabajadorConectado() {
+    estadoDeArranque();
     ::codigo_persona = "101";
-    menu_trab_prin::codigo_rol_persona.clear();
-    menu_trab_prin::numero_ingreso = 0;
-    menu_trab_prin::pantalla.clear();
-    menu_trab_prin::registro = 0;
-    menu_trab_prin::token = " ";
-    menu_trab_prin::perfil = menu_trab_prin::Perfil{};
-    menu_trab_prin::valor_hora.clear();
-    menu_trab_prin::TituloBanner.clear();
-    menu_trab_prin::SubBanner.clear();
-    menu_trab_prin::inicial = false;
-    menu_trab_prin::DatosRegistroObrix.reset();
-    menu_trab_prin::linkEntrevista.clear();
     menu_trab::salida = 1;
     ingresar_trabajador::ingreso = 1;
 }
@@ -70,63 +56,16 @@ inline motor::Json registroCompleto() {
         "COUNT_FOTOS": 2})");
 }
 
-// The first object under root (depth first) that holds.
-template <class Pred>
-motor::Object buscar(motor::Object root, Pred pred) {
-    for (int i = 0; i < root.numChildren(); ++i) {
-        motor::Object c = root.child(i);
-        if (pred(c)) return c;
-        if (motor::Object found = buscar(c, pred); !found.isNull()) return found;
-    }
-    return {};
-}
-
-inline motor::Object textoEnPantalla(const std::string& t) {
-    return buscar(motor::display::stage(),
-                  [&](const motor::Object& o) { return o.kind() == motor::Kind::Text && o.text() == t; });
-}
-
-inline motor::Object conId(motor::Object root, const std::string& id) {
-    return buscar(root, [&](const motor::Object& o) { return o.id() == id; });
-}
-
-inline void tocar(const motor::Object& o) {
-    const motor::Bounds b = o.contentBounds();
-    motor::touch::tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    motor::clock::advance(0);
-}
-
-inline std::vector<std::string> mensajesDeAlerta() {
-    std::vector<std::string> out;
-    for (const auto& a : motor::native::pendingAlerts()) out.push_back(a.message);
-    return out;
-}
-
-inline void cerrarAlertas() {
-    while (!motor::native::pendingAlerts().empty()) motor::native::cancelAlert(motor::native::pendingAlerts()[0].id);
-}
-
-// A fresh data folder, secure storage in memory, recorded system services and the home's state of
-// a new run.
-class HomeBase : public EngineTest {
+// The shared app fixture with a signed-in worker's state.
+class HomeBase : public AppTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        motor::files::setDataRoot(freshDir(std::string("home-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        motor::secure::useMemoryBackend();
-        motor::device::setRecording(true);
-        fijarFontsize();
-        estadoDeArranque();
-    }
-    void TearDown() override {
-        cerrarAlertas();
-        motor::device::clearRecording();
-        EngineTest::TearDown();
+        AppTest::SetUp();
+        trabajadorConectado();
     }
     void perfilDeDispositivo(const std::string& nombre) {
-        cerrarAlertas();
-        startEngine(nombre);
-        fijarFontsize();
+        reiniciar(nombre);
+        trabajadorConectado();
     }
 };
 

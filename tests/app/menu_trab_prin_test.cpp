@@ -28,7 +28,7 @@ bool provisionalEs(const std::string& nombre) {
     static const std::map<std::string, std::string> reales = {
         {"Perfil", "fichaPerfil"}, {"Información identidad", "actualizar_datos"}, {"Ubicaciones", "actualizar_ubicacion"}};
     if (auto real = reales.find(nombre); real != reales.end()) return pantalla::abierta(real->second);
-    return pantalla_provisional::visible() && pantalla_provisional::nombreActual() == nombre;
+    return pantalla::abierta("pantalla_provisional") && pantalla_provisional::nombreActual() == nombre;
 }
 
 class InicioRegistro : public obrix_test::HomeTest {};
@@ -73,7 +73,6 @@ TEST_F(InicioRegistro, TheThreeTestsOfARecordFromTheServer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nombre);
         perfilDeDispositivo("phone");
-        obrix_test::estadoDeArranque();
         Json r = obrix_test::registroCompleto();
         c.cambiar(r);
         responder(r);
@@ -113,7 +112,6 @@ TEST_F(InicioRegistro, AShiftInProgressOpensTheDetailOnlyFromTheHome) {
     for (const bool sigueEnInicio : {true, false}) {
         SCOPED_TRACE(sigueEnInicio ? "home shown" : "home left");
         perfilDeDispositivo("phone");
-        obrix_test::estadoDeArranque();
         Json r = obrix_test::registroCompleto();
         r["CODIGO_SERV_DISP"] = 9001;
         r["CODIGO_AREA"] = 3;
@@ -205,7 +203,6 @@ TEST_F(InicioRegistro, FailedLoadsLeaveTheHomeWithoutTheWorker) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nombre);
         perfilDeDispositivo("phone");
-        obrix_test::estadoDeArranque();
         fake.setReachable(c.alcanzable);
         fake.answer("Persona/ConsultarDatosPersona", c.respuesta);
         fake.clearRecord();
@@ -241,7 +238,6 @@ TEST_F(InicioRegistro, TheRequestCarriesThePersonCodeOfItsSourceAndTheToken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nombre);
         perfilDeDispositivo("phone");
-        obrix_test::estadoDeArranque();
         motor::push::reset();
         if (c.registradoParaPush) {
             motor::push::registerForPush();

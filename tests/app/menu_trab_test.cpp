@@ -26,6 +26,7 @@
 #include "motor/native/alert.h"
 #include "motor/net/fake_transport.h"
 #include "motor/render/screenshot.h"
+#include "motor/touch/input_hold.h"
 #include "motor/scene/display.h"
 #include "motor/secure/secure_store.h"
 #include "motor/time/clock.h"
@@ -34,9 +35,8 @@
 #include "motor/widgets/scroll_view.h"
 #include "Vista/pantalla.h"
 #include "pantalla_provisional.h"
+#include "tests/support/app_fixture.h"
 #include "tests/support/demo_backend.h"
-#include "tests/support/engine_fixture.h"
-#include "tests/support/environment.h"
 
 namespace {
 
@@ -49,55 +49,20 @@ constexpr const char* kSinConexion = "No se ha podido realizar la acción, revis
 // The profile entry opens the real hub, which refreshes the worker's areas as it opens.
 bool perfilAbierto() { return pantalla::abierta("fichaPerfil"); }
 
-struct Alerta {
-    std::string titulo;
-    std::string mensaje;
-    std::string boton;
-    bool operator==(const Alerta&) const = default;
-};
+using obrix_test::alertas;
+using obrix_test::Alerta;
+using obrix_test::cerrarAlertas;
+using obrix_test::objeto;
 
-std::vector<Alerta> alertas() {
-    std::vector<Alerta> out;
-    for (const auto& a : motor::native::pendingAlerts())
-        out.push_back({a.title, a.message, a.buttons.empty() ? "" : a.buttons.front()});
-    return out;
-}
-
-void cerrarAlertas() {
-    while (!motor::native::pendingAlerts().empty()) motor::native::cancelAlert(motor::native::pendingAlerts()[0].id);
-}
-
-motor::Object objeto(const std::string& id) {
-    auto f = automation::find(automation::byId(id));
-    return f ? f->object : motor::Object{};
-}
-
-class Menu : public obrix_test::EngineTest {
+class Menu : public obrix_test::AppTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         reiniciar("phone");
     }
-    void TearDown() override {
-        cerrarAlertas();
-        motor::device::clearRecording();
-        EXPECT_TRUE(motor::containedErrors().empty());
-        EngineTest::TearDown();
-    }
     void reiniciar(const std::string& perfil) {
-        cerrarAlertas();
-        startEngine(perfil);
-        const std::string caso = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        motor::files::setDataRoot(obrix_test::freshDir("menu-" + caso + "-" + perfil + "-" + std::to_string(++vuelta)));
-        motor::secure::useMemoryBackend();
-        motor::device::clearRecording();
-        motor::device::setRecording(true);
-        fijarFontsize();
-        menu_trab::salida = 0;
-        menu_trab_prin::numero_ingreso = 0;
+        AppTest::reiniciar(perfil);
         menu_trab_prin::codigo_rol_persona = "201";
-        menu_trab_prin::LinkContactanos.clear();
-        ingresar_trabajador::ingreso = 0;
     }
     // The home as far as the menu sees it: a screen group holding the enabled menu button.
     void dibujarInicio() {
@@ -113,11 +78,10 @@ protected:
         advance(600);
         ASSERT_TRUE(menu_trab::isOpen);
     }
-    static void tocar(const std::string& id) { ASSERT_TRUE(automation::tap(automation::byId(id))) << id; }
+    static void tocar(const std::string& id) { ASSERT_TRUE(obrix_test::tocarId(id)); }
 
     motor::Object inicio;
     motor::widgets::ImageButton boton;
-    int vuelta = 0;
 };
 
 // The scripted server; probes answer reachable unless a case says otherwise.
@@ -159,10 +123,10 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
         EXPECT_TRUE(fake.requests().empty());
         EXPECT_EQ(alertas(), c.alerta ? std::vector<Alerta>{*c.alerta} : std::vector<Alerta>{});
         EXPECT_EQ(menu_trab::isOpen, c.menuAbierto);
-        EXPECT_EQ(menu_trab::menuVisible(), c.menuAbierto);
+        EXPECT_EQ(pantalla::abierta("menu_trab"), c.menuAbierto);
         EXPECT_EQ(menu_trab_prin::pantalla, c.marca);
         const bool esPerfil = std::string(c.pantalla) == "Perfil";
-        EXPECT_EQ(pantalla_provisional::visible(), *c.pantalla != '\0' && !esPerfil);
+        EXPECT_EQ(pantalla::abierta("pantalla_provisional"), *c.pantalla != '\0' && !esPerfil);
         if (esPerfil) {
             EXPECT_TRUE(perfilAbierto());
         } else if (*c.pantalla) {
@@ -183,7 +147,7 @@ TEST_F(MenuGuionado, TheStandInsLeadBackToTheHome) {
         reiniciar("phone");
         abrir();
         tocar(id);
-        ASSERT_TRUE(pantalla_provisional::visible() || perfilAbierto());
+        ASSERT_TRUE(pantalla::abierta("pantalla_provisional") || perfilAbierto());
         advance(10);      // the hub's refresh: its probe holds the touches until it answers
         cerrarAlertas();  // and its reply may have said something against the empty script
         tocar("volver");
@@ -275,11 +239,11 @@ TEST_F(MenuGuionado, SlidesInAndOutAndTheMenuGoesWhenTheVeilHasFaded) {
         EXPECT_DOUBLE_EQ(logo.x(), L - 700);
         EXPECT_DOUBLE_EQ(cierre.rotation(), 180);
         EXPECT_DOUBLE_EQ(cierre.alpha(), 0);
-        EXPECT_TRUE(menu_trab::menuVisible());
+        EXPECT_TRUE(pantalla::abierta("menu_trab"));
         advance(170);
-        EXPECT_TRUE(menu_trab::menuVisible());
+        EXPECT_TRUE(pantalla::abierta("menu_trab"));
         advance(30);
-        EXPECT_FALSE(menu_trab::menuVisible());
+        EXPECT_FALSE(pantalla::abierta("menu_trab"));
         EXPECT_FALSE(motor::widgets::ScrollView::find(menu_trab::idScrollMenu).alive());
     }
 }
@@ -291,7 +255,7 @@ TEST_F(MenuGuionado, OpeningAgainWhileTheExitRunsKeepsTheNewMenu) {
     tocar("btn_puntos");
     ASSERT_TRUE(menu_trab::isOpen);
     advance(1000);
-    EXPECT_TRUE(menu_trab::menuVisible());
+    EXPECT_TRUE(pantalla::abierta("menu_trab"));
     EXPECT_TRUE(menu_trab::isOpen);
     tocar("btn_perfil");
     EXPECT_TRUE(perfilAbierto());
@@ -323,7 +287,7 @@ TEST_F(MenuGuionado, TheLogoClosesTheMenuAndDrawsTheHomeAgain) {
     abrir();
     menu_trab_prin::pantalla = "otra";
     tocar("menu_logo");
-    EXPECT_FALSE(menu_trab::menuVisible());
+    EXPECT_FALSE(pantalla::abierta("menu_trab"));
     EXPECT_FALSE(menu_trab::isOpen);
     EXPECT_EQ(menu_trab_prin::pantalla, "menu_trab_prin");
 }
@@ -373,7 +337,9 @@ TEST_F(MenuGuionado, SignOutClearsAtOnceAndFollowsTheReply) {
         {"transporte", {true, true}, FakeAnswer::transportError().after(100), false, false,
          Alerta{"Obrix", "Algo ha sucedido, intentalo nuevamente.", "OK"}, true},
         {"sin conexion al enviar", {true, false}, std::nullopt, false, false, std::nullopt, true},
-        {"json tras salir", {true, true}, FakeAnswer::json("{}").after(100), true, false, std::nullopt, false},
+        // Whatever screen the worker went on to goes too: nothing of theirs stays on screen.
+        {"json tras salir", {true, true}, FakeAnswer::json("{}").after(100), true, true, std::nullopt, false},
+        {"no json tras salir", {true, true}, FakeAnswer::text("Error").after(100), true, false, std::nullopt, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -428,15 +394,18 @@ TEST_F(MenuGuionado, SignOutClearsAtOnceAndFollowsTheReply) {
         }
         if (c.saleDelInicio) tocar("btn_perfil");
         advance(100);
-        EXPECT_EQ(fichaInicioLogin::inicioVisible(), c.bienvenida);
-        EXPECT_EQ(menu_trab::menuVisible(), !c.bienvenida && !c.saleDelInicio);
+        EXPECT_EQ(pantalla::abierta("fichaInicio"), c.bienvenida);
+        EXPECT_EQ(pantalla::abierta("menu_trab"), !c.bienvenida && !c.saleDelInicio);
         EXPECT_EQ(filesqlite::Ver_Datos_Persona().size(), c.filaPersonaQueda ? 1u : 0u);
         EXPECT_EQ(alertas(), c.alerta ? std::vector<Alerta>{*c.alerta} : std::vector<Alerta>{});
         if (c.saleDelInicio) {
-            EXPECT_TRUE(perfilAbierto());
+            EXPECT_EQ(perfilAbierto(), !c.bienvenida);
         }
         if (c.bienvenida) {
             EXPECT_NE(menu_trab_prin::pantalla, "menu_trab_prin");
+            EXPECT_EQ(pantalla::actual(), "fichaInicio");
+            EXPECT_FALSE(pantalla::abierta("menu_trab_prin"));
+            EXPECT_FALSE(pantalla::abierta("pantalla_provisional"));
         }
     }
 }
@@ -463,13 +432,19 @@ TEST_F(Menu, SignOutFromTheHomeAgainstTheDemoBackEndEndsTheKeptSignIn) {
     // The menu button is enabled once the worker's record is drawn.
     ASSERT_TRUE(obrix_test::waitFor([] { return menu_trab_prin::controles().btn_menu.enabled(); }));
     EXPECT_EQ(menu_trab_prin::codigo_rol_persona, "201");
+    // The home's counters follow the record; touches wait while their probes are out.
+    ASSERT_TRUE(obrix_test::waitFor([&] {
+        for (const auto& e : backend.server().requestLog().entries())
+            if (e.route == "ConsultarHistorialServiciosPersona" && e.status != 0) return !motor::input::held();
+        return false;
+    }));
     tocar("btn_puntos");
     advance(600);
     ASSERT_TRUE(menu_trab::isOpen);
     tocar("btn_cerrarsesion");
-    ASSERT_TRUE(obrix_test::waitFor([] { return fichaInicioLogin::inicioVisible(); }));
+    ASSERT_TRUE(obrix_test::waitFor([] { return pantalla::abierta("fichaInicio"); }));
     EXPECT_FALSE(menu_trab_prin::inicioDibujado());
-    EXPECT_FALSE(menu_trab::menuVisible());
+    EXPECT_FALSE(pantalla::abierta("menu_trab"));
     EXPECT_TRUE(filesqlite::Ver_Datos_Persona().empty());
     std::map<std::string, std::string> campos;
     for (const auto& e : backend.server().requestLog().entries())
@@ -484,7 +459,7 @@ TEST_F(Menu, SignOutFromTheHomeAgainstTheDemoBackEndEndsTheKeptSignIn) {
     busqueda_parametros::buscar_sesiones();
     EXPECT_TRUE(obrix_test::waitFor([] {
         advance(20);
-        return fichaInicioLogin::loginVisible();
+        return pantalla::abierta("fichaLogin");
     }));
     EXPECT_NE(menu_trab_prin::pantalla, "menu_trab_prin");
 }

@@ -7,6 +7,8 @@
 #include "motor/net/fake_transport.h"
 #include "motor/time/clock.h"
 #include "parametros_generales.h"
+#include "motor/log/log.h"
+#include "tests/support/app_fixture.h"
 #include "tests/support/demo_backend.h"
 #include "tests/support/engine_fixture.h"
 
@@ -62,6 +64,48 @@ TEST_F(Parametros, ShortListsLeaveTheLinksUnsetAndOfflineSendsNothing) {
     menu_trab_prin::buscar_parametros();
     motor::clock::advance(0);
     EXPECT_TRUE(fake.requests().empty());
+}
+
+// A flag is replaced only by a picture answered with success; anything else keeps the earlier one
+// and says so in the log by route and status.
+TEST_F(Parametros, OnlyAPictureAnsweredWithSuccessReplacesAFlag) {
+    const auto leer = [](const std::string& archivo) {
+        return *motor::files::readBytes(std::string(OBRIX_SOURCE_DIR) + "/app/Imagenes/" + archivo);
+    };
+    const std::string anterior = leer("checkoff.png");
+    const std::string nueva = leer("checkon.png");
+    struct Caso {
+        const char* nombre;
+        FakeAnswer respuesta;
+        bool reemplaza;
+        const char* linea;  // "" when nothing is logged
+    };
+    const std::vector<Caso> casos = {
+        {"picture", FakeAnswer::text(nueva), true, ""},
+        {"error page", FakeAnswer::text("<html>Not Found</html>", 404), false, "imagenes/Idiomas download-failed 404"},
+        {"picture with an error status", FakeAnswer::text(nueva, 500), false, "imagenes/Idiomas download-failed 500"},
+        {"not a picture", FakeAnswer::text("<html>ok</html>"), false, "imagenes/Idiomas not-a-picture 200"},
+        {"empty body", FakeAnswer::text(""), false, "imagenes/Idiomas not-a-picture 200"},
+        {"broken transfer", FakeAnswer::transportError("\x89PNG"), false, "imagenes/Idiomas download-failed"},
+    };
+    const std::string bandera = motor::files::pathFor("idioma7.png", motor::Directory::Temporary);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        motor::net::FakeTransport fake;
+        ASSERT_TRUE(motor::files::writeAtomic(bandera, anterior));
+        fake.answerDownload("idioma7", c.respuesta);
+        motor::log::Capture log;
+        menu_trab_prin::networkListenerparametros(motor::Json::parse(R"({"IDIOMA": {"I_CODIGO": [7]}})"));
+        motor::clock::advance(0);
+        ASSERT_EQ(fake.requests().size(), 1u);
+        EXPECT_EQ(*motor::files::readBytes(bandera), c.reemplaza ? nueva : anterior);
+        EXPECT_FALSE(motor::files::exists(motor::files::pathFor("descarga-idioma7.png", motor::Directory::Temporary)));
+        if (*c.linea) {
+            EXPECT_TRUE(log.contains(c.linea));
+        } else {
+            EXPECT_TRUE(log.lines().empty());
+        }
+    }
 }
 
 TEST_F(Parametros, AgainstTheDemoBackEndTheFlagsAreDownloaded) {

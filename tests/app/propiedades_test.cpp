@@ -4,7 +4,9 @@
 #include "comma_value.h"
 #include "fontsize.h"
 #include "limites.h"
+#include "motor/settings/settings.h"
 #include "motor/stage/screen.h"
+#include "propiedades.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -64,6 +66,31 @@ TEST_P(Limites, EdgesAndLayoutUnit) {
 INSTANTIATE_TEST_SUITE_P(Profiles, Limites,
                          ::testing::Values(EdgesCase{"phone", true, false}, EdgesCase{"tablet", false, false},
                                            EdgesCase{"wide", false, true}));
+
+class BarraSup : public obrix_test::EngineTest {
+protected:
+    void TearDown() override {
+        motor::settings::set("device.platform", "");
+        EngineTest::TearDown();
+    }
+};
+
+// The status bar's room follows the platform the device reports, the setting over the profile.
+TEST_F(BarraSup, FollowsThePlatformTheDeviceReports) {
+    struct Caso {
+        const char* perfil;
+        const char* plataforma;  // the device.platform setting; "" leaves the profile's
+        bool despejaLaBarra;
+    };
+    for (const Caso c : {Caso{"phone", "", false}, Caso{"phone-ios", "", true}, Caso{"phone", "iOS", true},
+                         Caso{"phone-ios", "Android", false}, Caso{"tablet", "ios", true}}) {
+        SCOPED_TRACE(std::string(c.perfil) + " / " + c.plataforma);
+        motor::settings::set("device.platform", c.plataforma);
+        startEngine(c.perfil);
+        EXPECT_EQ(propiedades::barraSup(), c.despejaLaBarra ? motor::screen::statusBarHeight() : 0);
+        EXPECT_GT(motor::screen::statusBarHeight(), 0);
+    }
+}
 
 TEST(ValoresFormulario, AbsentEmptyAndKeptAcrossScreens) {
     valoresFormulario::clearAll();

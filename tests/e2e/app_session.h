@@ -127,7 +127,8 @@ struct Launch {
     int probePort = 0;
     bool keyring = false;  // keep secrets in the private test keyring (when one runs)
     std::string profile = "phone";
-    std::vector<std::string> settings = {};  // further "--set name=value" of the case
+    std::vector<std::string> sets = {};  // further settings, "name=value" each
+    std::vector<std::string> extraArgs = {};  // further options of the app binary
 };
 
 // One run of the app binary.
@@ -148,8 +149,10 @@ public:
                                QStringLiteral("--set"), QString::fromStdString("server.base=" + launch_.baseUrl),
                                QStringLiteral("--set"), QStringLiteral("probe.host=127.0.0.1"),
                                QStringLiteral("--set"), QStringLiteral("probe.port=%1").arg(launch_.probePort)});
-        for (const auto& setting : launch_.settings)
-            process_.setArguments(process_.arguments() << QStringLiteral("--set") << QString::fromStdString(setting));
+        QStringList arguments = process_.arguments();
+        for (const auto& set : launch_.sets) arguments << QStringLiteral("--set") << QString::fromStdString(set);
+        for (const auto& extra : launch_.extraArgs) arguments << QString::fromStdString(extra);
+        process_.setArguments(arguments);
         // Logs and Qt's messages, kept for a look when a case fails.
         process_.setStandardErrorFile(QString::fromStdString(launch_.dataDir + "-stderr.log"), QIODevice::Append);
         process_.start();

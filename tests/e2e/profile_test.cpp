@@ -23,7 +23,7 @@ protected:
     Launch conMapa() {
         Launch l = launch();
         const std::string raiz = "http://127.0.0.1:" + std::to_string(backend.port());
-        l.settings = {"map.tiles=" + raiz + "/tiles/{z}/{x}/{y}.png", "map.geocoder=" + raiz + "/reverse"};
+        l.sets = {"map.tiles=" + raiz + "/tiles/{z}/{x}/{y}.png", "map.geocoder=" + raiz + "/reverse"};
         return l;
     }
     static std::string textOf(AppSession& app, const std::string& id) {

@@ -1,12 +1,10 @@
 #include "tests/support/demo_backend.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <stdexcept>
 
 #include "motor/settings/settings.h"
+#include "tests/support/app_fixture.h"
 #include "tests/support/environment.h"
 
 namespace obrix_test {
@@ -30,15 +28,6 @@ DemoBackend::~DemoBackend() {
     motor::settings::reset();
 }
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs) {
-        QEventLoop loop;
-        QTimer::singleShot(2, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
+bool waitFor(const std::function<bool()>& done, int timeoutMs) { return pumpUntil(done, timeoutMs); }
 
 }  // namespace obrix_test

@@ -18,7 +18,7 @@ private:
     std::unique_ptr<obrix::backend::Server> server_;
 };
 
-// Runs the Qt event loop until done() holds or the time runs out (real time).
+// pumpUntil (tests/support/app_fixture.h) under the name the back-end tests know.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
 
 }  // namespace obrix_test

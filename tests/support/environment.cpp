@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/ajustes_app.h"
 #include "motor/engine.h"
 #include "motor/files/paths.h"
 
@@ -21,6 +22,7 @@ void initProcess(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int qtArgc = argc;
     application() = std::make_unique<QApplication>(qtArgc, argv);
+    ajustes_app::registrar();
     motor::files::setDataRoot(freshDir("data-" + std::to_string(QCoreApplication::applicationPid())));
 }
 

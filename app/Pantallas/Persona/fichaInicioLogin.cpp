@@ -4,10 +4,10 @@
 #include "Vista/M.h"
 #include "Vista/button.h"
 #include "Vista/icono.h"
+#include "Vista/pantalla.h"
 #include "Vista/txt.h"
 #include "fontsize.h"
 #include "limites.h"
-#include "motor/scene/display.h"
 #include "motor/stage/screen.h"
 #include "pantalla_provisional.h"
 #include "propiedades.h"
@@ -15,7 +15,7 @@
 namespace fichaInicioLogin {
 namespace {
 
-motor::Object grupoInicio;
+pantalla::Pantalla pantallaInicio{"fichaInicio"};
 
 // The explainer that leads to sign-up is not in the app yet: its stand-in returns here.
 void abrirExplicacion() { pantalla_provisional::main("Registro", fichaInicio); }
@@ -41,9 +41,7 @@ void fondoComun(motor::Object grupo) {
 }
 
 void fichaInicio() {
-    grupoInicio.remove();
-    grupoInicio = motor::display::newGroup();
-    motor::Object g = grupoInicio;
+    motor::Object g = pantallaInicio.abrir();
     const double f = fontsize;
     const double S = motor::screen::safeWidth();
     fondoComun(g);
@@ -62,7 +60,5 @@ void fichaInicio() {
     button::BtnTexto(propiedades::centerX, limites::bottom() - 2.9 * f, g, "btn_negocio",
                      redireccionLogin(g, abrirExplicacion), "Registrarme", 0.85 * S, "amarillo");
 }
-
-bool inicioVisible() { return grupoInicio.alive(); }
 
 }  // namespace fichaInicioLogin

@@ -7,19 +7,16 @@
 
 namespace fichaInicioLogin {
 
-// Each draws its screen in a new display group (a copy of the same screen still up goes first).
+// Each draws its screen in its own group, "fichaInicio" and "fichaLogin" (a copy of the same
+// screen still up goes first).
 void fichaInicio();
 void fichaLogin();
 
-// The listener of the controls that leave these screens: when the touch ends, removes `grupo`
-// and then opens `siguiente`; other phases do nothing.
+// The listener of the controls that leave these screens: when the touch ends, leaves `grupo` for
+// `siguiente` (pantalla::navegar); other phases do nothing.
 motor::TouchListener redireccionLogin(motor::Object grupo, accionNavegacion siguiente);
 
 // What both screens start from: the full-screen picture, the logo and the product word.
 void fondoComun(motor::Object grupo);
-
-// Whether each screen is the one shown (tests, automation).
-bool inicioVisible();
-bool loginVisible();
 
 }  // namespace fichaInicioLogin

@@ -2,6 +2,7 @@
 // sign-in that keeps the login for the silent sign-in of later starts and opens the home.
 #include <string>
 
+#include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "PeticionServidor/PeticionServidor.h"
 #include "Vista/button.h"
@@ -29,8 +30,7 @@ pantalla::Pantalla pantallaLogin{"fichaLogin"};
 constexpr const char* kRolTrabajador = "2";
 constexpr const char* kFuncionalidad = "1";
 
-// The recovery and the explainer are not in the app yet: their stand-ins return here.
-void abrirRecuperacion() { pantalla_provisional::main("Recupera tu contraseña", fichaLogin); }
+// The explainer is not in the app yet: its stand-in returns here.
 void abrirExplicacion() { pantalla_provisional::main("Registro", fichaLogin); }
 
 void networkListener(const pantalla::Vigente& vigente, const std::string& correo, const std::string& clave,
@@ -98,7 +98,7 @@ void fichaLogin() {
 
     motor::Object olvido = txt::texto("¿Olvidaste tu contraseña?", limites::right() - f, cy + 3 * f, 0.85 * S,
                                       std::nullopt, "right", 1, "R", "verde", g);
-    button::botonInvisible(redireccionLogin(g, abrirRecuperacion), limites::right() - 3 * f, olvido.y(),
+    button::botonInvisible(redireccionLogin(g, fichaClave::RestaurarClave), limites::right() - 3 * f, olvido.y(),
                            0.6 * olvido.width(), 1.3 * olvido.height(), g, "olvido_clave");
 
     motor::Object sinCuenta = txt::texto("¿No tienes una cuenta?", cx - 1.2 * f, limites::bottom() - 3 * f, 0.85 * S,
@@ -111,7 +111,5 @@ void fichaLogin() {
     button::BtnTexto(cx, sinCuenta.y() + sinCuenta.height() / 2 + 2 * f, g, "btn_no_negocio", iniciarSesion,
                      "Iniciar sesión", 0.85 * S, "verde");
 }
-
-bool loginVisible() { return pantallaLogin.visible(); }
 
 }  // namespace fichaInicioLogin

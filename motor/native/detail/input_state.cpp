@@ -71,7 +71,7 @@ void setTextMuted(InputState& s, const std::string& text) {
     --s.muted;
 }
 
-void deliver(InputState& s, const char* phase) {
+void deliver(InputState& s, InputPhase phase) {
     if (!s.listener) return;
     const InputEvent event{phase, currentText(s), handleFor(s.shared_from_this())};
     // A copy: the handler may replace the listener or remove the input.
@@ -84,7 +84,7 @@ void changedByWorker(InputState& s) {
     auto self = s.shared_from_this();
     if (focusedInput() != self) focusInput(self);
     if (s.closed) return;
-    deliver(s, "editing");
+    deliver(s, InputPhase::Editing);
 }
 
 bool typingAccepted(const InputState& s, const QString& inserted) {
@@ -152,12 +152,12 @@ void eraseAllOfInput(InputState& s) {
 
 void submitInput(InputState& s) {
     if (s.box || s.closed) return;
-    deliver(s, "submitted");
+    deliver(s, InputPhase::Submitted);
 }
 
 void cancelInput(InputState& s) {
     if (!dropFocusOf(s)) return;
-    deliver(s, "cancelled");
+    deliver(s, InputPhase::Cancelled);
 }
 
 void closeInput(InputState& s) {
@@ -166,7 +166,7 @@ void closeInput(InputState& s) {
     s.closedText = currentText(s);
     // The widget still exists here, so the "ended" handler reads the final text. An engine that
     // shuts down calls no app code.
-    if (dropFocusOf(s) && !motor::detail::engine().stopping) deliver(s, "ended");
+    if (dropFocusOf(s) && !motor::detail::engine().stopping) deliver(s, InputPhase::Ended);
     s.closedText = currentText(s);
     s.closed = true;
     s.listener = nullptr;

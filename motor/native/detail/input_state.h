@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "motor/native/detail/view_frame.h"
 #include "motor/native/text_input.h"
 
 namespace motor::detail {
@@ -16,10 +17,8 @@ struct Node;
 
 namespace motor::native::detail {
 
-struct InputState : std::enable_shared_from_this<InputState> {
+struct InputState : ViewFrame, std::enable_shared_from_this<InputState> {
     bool box = false;
-    std::weak_ptr<motor::detail::Node> node;  // the input's Kind::Native node
-    std::weak_ptr<motor::detail::Node> area;  // an invisible rect inside it that gives the bounds
     QPointer<QWidget> widget;                 // null once closed
     InputListener listener;
 
@@ -31,10 +30,6 @@ struct InputState : std::enable_shared_from_this<InputState> {
     std::string inputType = "default";
     bool secure = false;
     bool editable = true;
-    double width = 0;
-    double height = 0;
-
-    bool closed = false;
     std::string closedText;  // the text when the input was removed
     int frameHook = 0;
     int muted = 0;  // text being set in code: no events
@@ -52,7 +47,7 @@ std::string currentText(const InputState& s);
 void setTextMuted(InputState& s, const std::string& text);
 
 // Calls the input's listener, contained, with the current text.
-void deliver(InputState& s, const char* phase);
+void deliver(InputState& s, InputPhase phase);
 
 // The worker changed the text: focus first when it did not have it, then one "editing".
 void changedByWorker(InputState& s);
@@ -72,6 +67,7 @@ void cancelInput(InputState& s);
 void applyStyle(InputState& s);
 // Geometry and visibility from the node's place in the scene.
 void placeInput(InputState& s);
+inline void place(InputState& s) { placeInput(s); }
 // The node left the scene: end the focus, let the widget go.
 void closeInput(InputState& s);
 

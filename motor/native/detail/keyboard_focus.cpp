@@ -55,7 +55,7 @@ void focusInput(const std::shared_ptr<InputState>& next) {
     focused().reset();
     if (current) {
         giveQtFocusBack(*current);
-        deliver(*current, "ended");
+        deliver(*current, InputPhase::Ended);
         if (focusChanges() != change) return;
     }
     if (!next || !takesFocus(*next)) return;
@@ -63,7 +63,7 @@ void focusInput(const std::shared_ptr<InputState>& next) {
     // Shown or moved just before (the usual order), the widget must be in place to take Qt's focus.
     placeInput(*next);
     next->widget->setFocus(Qt::OtherFocusReason);
-    deliver(*next, "began");
+    deliver(*next, InputPhase::Began);
 }
 
 }  // namespace motor::native::detail

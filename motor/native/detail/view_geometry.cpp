@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "motor/detail/node.h"
+#include "motor/native/detail/view_frame.h"
 #include "motor/render/stage_view.h"
 
 namespace motor::native::detail {
@@ -18,6 +19,27 @@ ViewPlacement placementOf(const motor::detail::Node& node, double width, double 
                        std::max(0, static_cast<int>(std::lround(r.height()))));
     p.unitsToView = std::hypot(t.m21(), t.m22());
     return p;
+}
+
+std::shared_ptr<motor::detail::Node> makeViewNode(ViewFrame& frame, const Object& parent, double x, double y,
+                                                  double width, double height) {
+    auto node = motor::detail::makeNode(Kind::Native, parent);
+    node->x = x;
+    node->y = y;
+    frame.node = node;
+    frame.width = std::max(0.0, width);
+    frame.height = std::max(0.0, height);
+    if (node->removed) {
+        frame.closed = true;
+        return node;
+    }
+    // The view's bounds, for layout and scroll views; it draws nothing and takes no touch.
+    auto area = motor::detail::makeNode(Kind::Rect, Object(node));
+    area->width = frame.width;
+    area->height = frame.height;
+    area->fill = Color{0, 0, 0, 0};
+    frame.area = area;
+    return node;
 }
 
 }  // namespace motor::native::detail

@@ -31,7 +31,7 @@ std::unique_ptr<WebSurface> makeBrowserSurface(QWidget* parent, std::weak_ptr<We
     MakeBrowserSurface make = loadFactory();
     if (!make) return nullptr;
     return std::unique_ptr<WebSurface>(make(parent, [state](bool ok, const std::string& url) {
-        if (auto s = state.lock()) deliverWebEvent(*s, ok ? "loaded" : "failed", url);
+        if (auto s = state.lock()) deliverWebEvent(*s, ok ? WebPhase::Loaded : WebPhase::Failed, url);
     }));
 }
 

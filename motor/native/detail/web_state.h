@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "motor/native/detail/web_surface.h"
+#include "motor/native/detail/view_frame.h"
 #include "motor/native/web_view.h"
 
 namespace motor::detail {
@@ -19,17 +20,12 @@ struct Node;
 
 namespace motor::native::detail {
 
-struct WebState : std::enable_shared_from_this<WebState> {
+struct WebState : ViewFrame, std::enable_shared_from_this<WebState> {
     WebBackend backend = WebBackend::Recording;
-    std::weak_ptr<motor::detail::Node> node;
-    std::weak_ptr<motor::detail::Node> area;
     std::unique_ptr<WebSurface> surface;  // made at the first request
     std::function<void(const WebEvent&)> listener;
     std::string url;
     bool history = true;
-    double width = 0;
-    double height = 0;
-    bool closed = false;
     int frameHook = 0;
     QRect placedGeometry;
 };
@@ -39,8 +35,11 @@ std::unique_ptr<WebSurface> makeBrowserSurface(QWidget* parent, std::weak_ptr<We
 bool browserModuleBuilt();
 std::unique_ptr<WebSurface> makeRecordingSurface(QWidget* parent);
 
+// Puts the view's surface where its node now is.
+void place(WebState& s);
+
 // Tells the view's listener, contained.
-void deliverWebEvent(WebState& s, const char* phase, const std::string& url);
+void deliverWebEvent(WebState& s, WebPhase phase, const std::string& url);
 
 // The recording backend's log.
 void recordWebAction(const std::string& action);

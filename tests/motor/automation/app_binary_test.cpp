@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/demo/escena_demo.h"
+#include "demo/escena_demo.h"
 #include "tests/support/environment.h"
 
 using Json = nlohmann::json;

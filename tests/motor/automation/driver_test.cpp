@@ -108,7 +108,7 @@ TEST_F(Driver, DumpListsWhatCanBeSeenInPaintingOrderWithDepthAndEffectiveAlpha) 
     transparent.setAlpha(0);
     Object label = text(screen, "Turnos", 384, 200);
     label.setId("label");
-    label.addTapListener([](const motor::TapEvent&) { return true; });
+    label.addTapListener([](const motor::TapEvent&) {});
 
     const Json objects = automation::dump();
     ASSERT_EQ(objects.size(), 3u);
@@ -184,11 +184,9 @@ TEST_F(Driver, TouchVerbsReachTheObjectTheyName) {
     int taps = 0;
     button.addTouchListener([&](const motor::TouchEvent& e) {
         phases.push_back(motor::phaseName(e.phase));
-        return true;
     });
     button.addTapListener([&](const motor::TapEvent&) {
         ++taps;
-        return true;
     });
     Object label = text({}, "Aceptar", 384, 300);  // a text on the button, without listeners
 
@@ -225,7 +223,7 @@ TEST_F(Driver, AdvanceRunsTheManualClockAndKeysReachListeners) {
 
     std::vector<std::string> keys;
     const int id = motor::keys::addListener([&](const motor::keys::KeyEvent& e) {
-        keys.push_back(e.keyName + ":" + e.phase);
+        keys.push_back(e.keyName + ":" + motor::keys::phaseName(e.phase));
         return e.keyName == "back";
     });
     EXPECT_EQ(run(R"({"cmd":"key","name":"back"})")["consumed"], true);

@@ -59,7 +59,7 @@ protected:
         auto f = native::newTextField({}, 384, y, 400, 40);
         f.setId(id);
         f.setText(text);
-        f.setListener([this, id](const native::InputEvent& e) { log.push_back(id + ":" + e.phase + ":" + e.text); });
+        f.setListener([this, id](const native::InputEvent& e) { log.push_back(id + ":" + native::phaseName(e.phase) + ":" + e.text); });
         return f;
     }
 

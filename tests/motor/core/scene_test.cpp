@@ -70,7 +70,7 @@ TEST_F(Scene, RemovedHandlesAreInertAndKeepTheirLastValues) {
     EXPECT_EQ(fresh.parent(), display::stage());
     display::stage().insert(r);
     EXPECT_FALSE(r.parent().alive());
-    EXPECT_EQ(r.addTouchListener([](const motor::TouchEvent&) { return true; }), 0);
+    EXPECT_EQ(r.addTouchListener([](const motor::TouchEvent&) {}), 0);
     // Objects made into a removed group exist but are never shown.
     auto orphan = display::newRect(g, 0, 0, 1, 1);
     EXPECT_FALSE(orphan.alive());

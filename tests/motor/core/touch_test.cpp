@@ -23,7 +23,6 @@ protected:
         r.setId(id);
         r.addTouchListener([this, id](const motor::TouchEvent& e) {
             log.push_back(id + ":" + motor::phaseName(e.phase));
-            return true;
         });
         return r;
     }
@@ -68,7 +67,7 @@ TEST_F(Touches, HitTestRules) {
          [](Object, Object) {
              auto b = display::newRect({}, 384, 512, 768, 1024);
              b.setId("blocker");
-             b.addTouchListener([](const motor::TouchEvent&) { return true; });
+             b.addTouchListener([](const motor::TouchEvent&) {});
          },
          "blocker"},
         {"a removed object takes none", [](Object, Object over) { over.remove(); }, "under"},
@@ -96,7 +95,6 @@ TEST_F(Touches, TapFiresOnReleaseInsideOnly) {
     int taps = 0;
     r.addTapListener([&](const motor::TapEvent&) {
         ++taps;
-        return true;
     });
     touch::tap(200, 200);
     touch::drag(200, 200, 400, 400);
@@ -108,17 +106,14 @@ TEST_F(Touches, HandOverCancelsTheControlAndMovesTheTaker) {
     view.setAcceptsHandOver(true);
     view.addTouchListener([this](const motor::TouchEvent& e) {
         log.push_back(std::string("view:") + motor::phaseName(e.phase));
-        return true;
     });
     auto control = area(300, 300, "ctl", view);
     int taps = 0;
     control.addTapListener([&](const motor::TapEvent&) {
         ++taps;
-        return true;
     });
     control.addTouchListener([&](const motor::TouchEvent& e) {
         if (e.phase == Phase::Moved && std::abs(e.y - e.yStart) > 10) touch::handOver(e, view);
-        return true;
     });
     touch::inject(Phase::Began, 300, 300);
     touch::inject(Phase::Moved, 300, 305);
@@ -141,7 +136,6 @@ TEST_F(Touches, HandOverToAnAbsentRemovedOrPlainTargetIsIgnored) {
             touch::handOver(e, plain);
             touch::handOver(e, removedView);
         }
-        return true;
     });
     touch::drag(300, 300, 300, 400, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"ctl:began", "ctl:moved", "ctl:ended"}));
@@ -152,7 +146,6 @@ TEST_F(Touches, FocusGivesLaterPhasesToAnotherObject) {
     auto b = area(500, 300, "b");
     a.addTouchListener([&](const motor::TouchEvent& e) {
         if (e.phase == Phase::Began) touch::setFocus(b, e.id);
-        return true;
     });
     touch::drag(100, 300, 120, 300, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"a:began", "b:moved", "b:ended"}));
@@ -213,7 +206,7 @@ TEST_F(Touches, GroupListenerTakesTouchesOnItsDrawing) {
     auto g = display::newGroup();
     g.setId("group");
     display::newRect(g, 300, 300, 50, 50);
-    g.addTouchListener([](const motor::TouchEvent&) { return true; });
+    g.addTouchListener([](const motor::TouchEvent&) {});
     EXPECT_EQ(touch::hitTest(300, 300).id(), "group");
     EXPECT_TRUE(touch::hitTest(100, 100).isNull());
 }

@@ -78,12 +78,11 @@ TEST_F(DeviceSystem, RecordingListsOpenedAddressesAndScriptsAnswers) {
     EXPECT_FALSE(device::canOpenURL("customapp://x"));
 }
 
-TEST_F(DeviceSystem, StorePageFollowsPlatformAndStoreSettings) {
-    motor::settings::set("store.android", "co.obrix.prueba");
-    motor::settings::set("store.ios", "123456789");
-    EXPECT_TRUE(device::openStorePage());
+TEST_F(DeviceSystem, StorePageFollowsThePlatform) {
+    const device::StoreIds ids{"co.obrix.prueba", "123456789"};
+    EXPECT_TRUE(device::openStorePage(ids));
     motor::settings::set("device.platform", "iOS");
-    EXPECT_TRUE(device::openStorePage());
+    EXPECT_TRUE(device::openStorePage(ids));
     ASSERT_EQ(device::openedURLs().size(), 2u);
     EXPECT_EQ(device::openedURLs()[0], "https://play.google.com/store/apps/details?id=co.obrix.prueba");
     EXPECT_EQ(device::openedURLs()[1], "https://apps.apple.com/app/id123456789");

@@ -484,7 +484,7 @@ TEST_F(MapViewTest, AutomationTapsAtACoordinateOnlyWhereTheMapShows) {
     tap.reset();
     EXPECT_FALSE(map::automation::tapAt(6.2, -75.5, "mapa"));  // far off the view
     motor::Object cover = motor::display::newRect({}, kCx, kCy, 100, 100);
-    cover.addTouchListener([](const motor::TouchEvent&) { return true; });
+    cover.addTouchListener([](const motor::TouchEvent&) {});
     EXPECT_FALSE(map::automation::tapAt(kLat, kLon, "mapa"));
     EXPECT_FALSE(tap);
     EXPECT_FALSE(map::automation::tapAt(kLat, kLon, "otro"));

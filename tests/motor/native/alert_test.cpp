@@ -89,7 +89,6 @@ TEST_F(Alerts, StageTouchesAreBlockedWhileAnAlertOrTheIndicatorShows) {
     auto button = display::newRect({}, 384, 512, 200, 100);
     button.addTouchListener([&](const motor::TouchEvent& e) {
         if (e.phase == motor::Phase::Ended) ++touches;
-        return true;
     });
     struct Step {
         const char* what;
@@ -119,7 +118,7 @@ TEST_F(Alerts, StageTouchesAreBlockedWhileAnAlertOrTheIndicatorShows) {
 TEST_F(Alerts, TheBackKeyClosesTheFrontAlertWithoutReachingTheApp) {
     Log keys;
     const int listener = motor::keys::addListener([&](const motor::keys::KeyEvent& e) {
-        keys.push_back(e.keyName + ":" + e.phase);
+        keys.push_back(e.keyName + ":" + motor::keys::phaseName(e.phase));
         return true;
     });
     show("salir", {"Si", "No"});

@@ -33,12 +33,12 @@ protected:
     // A field that writes "name:phase:text" for every event it gets.
     native::TextField field(const std::string& name, Object parent = {}, double x = 384, double y = 300) {
         auto f = native::newTextField(parent, x, y, 400, 40);
-        f.setListener([this, name](const native::InputEvent& e) { log.push_back(name + ":" + e.phase + ":" + e.text); });
+        f.setListener([this, name](const native::InputEvent& e) { log.push_back(name + ":" + native::phaseName(e.phase) + ":" + e.text); });
         return f;
     }
     native::TextBox box(const std::string& name) {
         auto b = native::newTextBox({}, 384, 600, 400, 160);
-        b.setListener([this, name](const native::InputEvent& e) { log.push_back(name + ":" + e.phase + ":" + e.text); });
+        b.setListener([this, name](const native::InputEvent& e) { log.push_back(name + ":" + native::phaseName(e.phase) + ":" + e.text); });
         return b;
     }
     static void frame() { motor::clock::advance(17); }
@@ -111,7 +111,7 @@ TEST_F(TextInputs, EventsComeInOrderAroundFocusChangesAndRemoval) {
         {"a field gives the focus on from its editing handler: the old one ends inside it",
          [this](auto& a, auto& b, Object) {
              a.setListener([this, &a, &b](const native::InputEvent& e) {
-                 log.push_back("a:" + e.phase + ":" + e.text);
+                 log.push_back(std::string("a:") + native::phaseName(e.phase) + ":" + e.text);
                  if (e.phase == "editing") native::setKeyboardFocus(b);
              });
              driver::type(a, "7");
@@ -126,7 +126,7 @@ TEST_F(TextInputs, EventsComeInOrderAroundFocusChangesAndRemoval) {
         {"a field removed by its own editing handler ends once and stays quiet",
          [this](auto& a, auto&, Object) {
              a.setListener([this, &a](const native::InputEvent& e) {
-                 log.push_back("a:" + e.phase + ":" + e.text);
+                 log.push_back(std::string("a:") + native::phaseName(e.phase) + ":" + e.text);
                  if (e.phase == "editing") a.remove();
              });
              driver::type(a, "kl");
@@ -150,7 +150,7 @@ TEST_F(TextInputs, AnEditingHandlerMayRewriteTheTextWithoutBeingCalledAgain) {
         log.clear();
         native::TextInput input = isBox ? native::TextInput(box("c")) : native::TextInput(field("c"));
         input.setListener([this](const native::InputEvent& e) {
-            log.push_back(e.phase + ":" + e.text);
+            log.push_back(std::string(native::phaseName(e.phase)) + ":" + e.text);
             // Keeps only the first character, as the one-digit code boxes do.
             if (e.phase == "editing" && e.text.size() > 1) e.target().setText(e.text.substr(0, 1));
         });
@@ -320,7 +320,7 @@ TEST_F(TextInputs, BoxesEditOnlyWhenEditableAndNeverSubmit) {
 TEST_F(TextInputs, AThrowingListenerEndsOnlyItsOwnCall) {
     auto f = native::newTextField({}, 384, 300, 300, 40);
     f.setListener([this](const native::InputEvent& e) {
-        log.push_back(e.phase);
+        log.push_back(native::phaseName(e.phase));
         throw std::runtime_error("roto");
     });
     driver::type(f, "ok");
@@ -383,7 +383,7 @@ TEST_F(TextInputs, ScreenshotShowsTheFieldOverTheBlockerLikeAPhone) {
     // The full-screen blocker a focused form field raises under itself.
     auto blocker = display::newRect({}, 384, 512, 768, 1024);
     blocker.setFill(motor::Color{0, 0, 0, 0.25});
-    blocker.addTouchListener([](const motor::TouchEvent&) { return true; });
+    blocker.addTouchListener([](const motor::TouchEvent&) {});
     auto f = native::newTextField({}, 384, 400, 418, 42);
     f.setFont("Ubuntu-R");
     f.setFontSize(36);

@@ -107,7 +107,7 @@ TEST_F(WebViews, TheBrowserShowsALocalPage) {
     motor::showWindow();  // the browser paints only into a shown window
     auto view = native::newWebView({}, 384, 512, 400, 400);
     std::vector<std::string> events;
-    view.setListener([&](const native::WebEvent& e) { events.push_back(e.phase); });
+    view.setListener([&](const native::WebEvent& e) { events.push_back(native::phaseName(e.phase)); });
     view.setHistoryNavigation(false);
     view.request(QUrl::fromLocalFile(page).toString().toStdString());
     // The page loads in the browser's own processes: wait for its answer, bounded.

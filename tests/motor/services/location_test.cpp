@@ -15,21 +15,14 @@
 #include "motor/location/source_spec.h"
 #include "motor/settings/settings.h"
 #include "tests/support/environment.h"
+#include "tests/support/app_fixture.h"
 
 namespace {
 
 namespace location = motor::location;
 using Kind = motor::location::detail::SourceSpec::Kind;
 
-bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using obrix_test::pumpUntil;
 
 class Location : public testing::Test {
 protected:

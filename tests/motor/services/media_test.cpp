@@ -25,6 +25,7 @@
 #include "motor/media/sound_file.h"
 #include "motor/settings/settings.h"
 #include "tests/support/environment.h"
+#include "tests/support/app_fixture.h"
 
 // The sound server's client library and GStreamer keep process-wide allocations they never free;
 // the leak checker is told so for this program only.
@@ -35,15 +36,7 @@ namespace {
 namespace media = motor::media;
 namespace sound = motor::media::sound;
 
-bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using obrix_test::pumpUntil;
 
 void writeBytes(const std::string& path, const QByteArray& bytes) {
     QFile f(QString::fromStdString(path));

@@ -14,21 +14,14 @@
 #include "motor/core/containment.h"
 #include "motor/settings/settings.h"
 #include "tests/support/environment.h"
+#include "tests/support/app_fixture.h"
 
 namespace {
 
 namespace push = motor::push;
 using nlohmann::json;
 
-bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using obrix_test::pumpUntil;
 
 class Push : public testing::Test {
 protected:

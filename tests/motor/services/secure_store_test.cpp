@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QLocalServer>
 #include <QProcess>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,49 @@ TEST(SecureStore, SystemKeyringKeepsSecretsByKey) {
     if (!std::getenv("OBRIX_TEST_KEYRING")) GTEST_SKIP() << "needs a Secret Service: run under scripts/with-session.sh";
     secure::useSystemBackend();
     expectRoundTrips();
+    secure::useMemoryBackend();
+}
+
+// Waits, turning the event loop, until done says so (or a long while has passed).
+bool turnEventsUntil(const bool& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done && waited.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(2);
+    }
+    return done;
+}
+
+TEST(SecureStore, AReadStartedAheadIsTakenOnceAnswered) {
+    if (!std::getenv("OBRIX_TEST_KEYRING")) GTEST_SKIP() << "needs a Secret Service: run under scripts/with-session.sh";
+    secure::useSystemBackend();
+    const std::string key = "ahead@correo.example." + std::to_string(QCoreApplication::applicationPid());
+    secure::set(key, "Clave123");
+    secure::readAhead(key);
+    bool answered = false;
+    secure::whenRead(key, [&] { answered = true; });
+    EXPECT_TRUE(turnEventsUntil(answered));
+    EXPECT_EQ(secure::get(key), "Clave123");
+    // A change asked after a read ahead is what the next get sees, not the earlier answer.
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        std::optional<std::string> seen;
+    };
+    const std::vector<Change> changes = {
+        {"written", [&] { secure::set(key, "otra"); }, "otra"},
+        {"removed", [&] { secure::remove(key); }, std::nullopt},
+    };
+    for (const auto& c : changes) {
+        secure::readAhead(key);
+        c.change();
+        EXPECT_EQ(secure::get(key), c.seen) << c.what;
+    }
+    // Nothing read ahead for a key: at once.
+    bool atOnce = false;
+    secure::whenRead("nunca.leida@correo.example", [&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
     secure::useMemoryBackend();
 }
 
@@ -93,6 +140,13 @@ TEST(SecureStoreWithoutService, NoBusAnswersNone) {
 TEST(SecureStoreWithoutService, SilentBusIsWaitedForOnlyBriefly) {
     if (inChild("silent-bus")) {
         motor::secure::keychain::setWaitLimit(300);
+        // A read started ahead that never answers still lets the caller go on, with nothing.
+        secure::useSystemBackend();
+        secure::readAhead("ana@correo.example");
+        bool released = false;
+        secure::whenRead("ana@correo.example", [&] { released = true; });
+        EXPECT_TRUE(turnEventsUntil(released));
+        EXPECT_EQ(secure::get("ana@correo.example"), std::nullopt);
         return expectNothingKept();
     }
     if (std::getenv("OBRIX_SECURE_CHILD")) GTEST_SKIP();

@@ -118,3 +118,30 @@ TEST_F(Settings, DescribeNeverShowsASecret) {
 }
 
 }  // namespace
+
+namespace {
+
+// The app adds its own settings at start; an added setting is read, replaced from the
+// environment and the command line, and kept through a reset like the engine's own.
+TEST_F(Settings, AddedSettingsJoinTheTable) {
+    setenv("OBRIX_PRUEBA_ENLACE", "https://env.example", 1);
+    motor::settings::add({{"prueba.enlace", "https://a.example", "a link"}, {"prueba.numero", "7", "a number"}});
+    EXPECT_EQ(get("prueba.enlace"), "https://env.example");
+    unsetenv("OBRIX_PRUEBA_ENLACE");
+    EXPECT_EQ(motor::settings::getInt("prueba.numero"), 7);
+    Args args({"app", "--set", "prueba.numero=9"});
+    EXPECT_TRUE(applyCommandLine(args.argc, args.pointers.data()).empty());
+    EXPECT_EQ(get("prueba.numero"), "9");
+    motor::settings::reset();
+    EXPECT_EQ(get("prueba.numero"), "7");
+    EXPECT_EQ(get("prueba.enlace"), "https://a.example");
+    // Added again with another default: still one entry, with the new default.
+    motor::settings::add({{"prueba.numero", "8", "a number"}});
+    EXPECT_EQ(get("prueba.numero"), "8");
+    int entries = 0;
+    for (const auto& e : motor::settings::listAll()) entries += e.name == "prueba.numero";
+    EXPECT_EQ(entries, 1);
+    EXPECT_NE(motor::settings::describe().find("prueba.enlace = https://a.example"), std::string::npos);
+}
+
+}  // namespace

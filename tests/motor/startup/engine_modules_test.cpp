@@ -23,6 +23,7 @@
 #include "tests/motor/startup/loaded_libraries.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/environment.h"
+#include "tests/support/app_fixture.h"
 
 // The sound server's client library and GStreamer keep process-wide allocations they never free;
 // the leak checker is told so for this program only.
@@ -36,15 +37,7 @@ using obrix_test::loadedLibrary;
 const std::vector<std::string> kModuleLibraries = {"libQt6WebEngineCore", "libQt6Multimedia", "libQt6Positioning",
                                                    "libqt6keychain"};
 
-bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using obrix_test::pumpUntil;
 
 // "$" + body + "*" + checksum, as a receiver sends it.
 QByteArray sentence(const QByteArray& body) {

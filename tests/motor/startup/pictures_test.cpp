@@ -1,5 +1,6 @@
 // Pictures as the scene decodes them: the first bytes choose the decoder whatever the file is
-// called, and a picture decoded ahead is the very one decoded on the spot.
+// called, a picture decoded ahead is the very one decoded on the spot, and the decoded pictures
+// kept are those shown plus a bounded few no object shows any more.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include "motor/detail/node.h"
 #include "motor/scene/display.h"
 #include "motor/scene/image_decode.h"
+#include "motor/scene/picture_cache.h"
 #include "motor/scene/prefetch.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/environment.h"
@@ -113,6 +115,74 @@ TEST_F(Pictures, APictureDecodedAheadIsTheOneDecodedOnTheSpot) {
         // The resource cache serves the picture from then on.
         EXPECT_EQ(display::newImage({}, "ahead-" + name).node()->image, early.node()->image) << name;
     }
+}
+
+// A PNG of side x side pixels, 4 bytes each once decoded.
+QByteArray square(int side) {
+    QImage img(side, side, QImage::Format_ARGB32);
+    img.fill(qRgba(20, 160, 140, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool cached(const std::string& root, const std::string& name) {
+    return motor::detail::cachedPicture(QString::fromStdString(root + "/" + name)).has_value();
+}
+
+TEST_F(Pictures, TheCacheKeepsWhatIsShownAndABoundedFewOfTheRest) {
+    using motor::detail::kUnusedPictureBytes;
+    const int bigSide = 700;  // 1.9 MB decoded: over the bound on its own
+    ASSERT_GT(static_cast<std::size_t>(bigSide) * bigSide * 4, kUnusedPictureBytes);
+    writeFile(root + "/fondo-a.png", square(bigSide));
+    writeFile(root + "/fondo-b.png", square(bigSide));
+    writeFile(root + "/icono.png", square(40));
+    {
+        // Shown, both large pictures stay whatever their size; a second object shares the first's.
+        const motor::Object a = display::newImage({}, "fondo-a.png");
+        const motor::Object b = display::newImage({}, "fondo-b.png");
+        const motor::Object a2 = display::newImage({}, "fondo-a.png");
+        ASSERT_TRUE(a && b && a2);
+        EXPECT_EQ(a.node()->image.constBits(), a2.node()->image.constBits());
+        motor::detail::trimPictures();
+        EXPECT_TRUE(cached(root, "fondo-a.png"));
+        EXPECT_TRUE(cached(root, "fondo-b.png"));
+        // One object of two gone: the picture is still shown.
+        motor::Object(a2).remove();
+        motor::detail::trimPictures();
+        EXPECT_TRUE(cached(root, "fondo-a.png"));
+        const motor::Object small = display::newImage({}, "icono.png");
+        motor::Object(a).remove();
+        motor::Object(b).remove();
+        motor::Object(small).remove();
+    }
+    // The objects and their handles gone, the engine trims at the next turn of the event loop.
+    motor::processEvents();
+    EXPECT_FALSE(cached(root, "fondo-a.png"));
+    EXPECT_FALSE(cached(root, "fondo-b.png"));
+    EXPECT_TRUE(cached(root, "icono.png"));  // small: kept for the next screen
+    EXPECT_LE(motor::detail::unusedPictureBytes(), kUnusedPictureBytes);
+    // Let go of, a picture decodes again when next shown.
+    const motor::Object again = display::newImage({}, "fondo-a.png");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.node()->image.size(), QSize(bigSide, bigSide));
+}
+
+TEST_F(Pictures, OfThePicturesNoObjectShowsTheLastUsedStay) {
+    const int side = 200;  // 160 kB decoded
+    const int count = 20;  // 3.2 MB in all: over the bound
+    for (int i = 0; i < count; ++i) {
+        writeFile(root + "/p" + std::to_string(i) + ".png", square(side));
+        motor::Object shown = display::newImage({}, "p" + std::to_string(i) + ".png");
+        ASSERT_TRUE(shown);
+        shown.remove();
+    }
+    motor::processEvents();
+    EXPECT_LE(motor::detail::unusedPictureBytes(), motor::detail::kUnusedPictureBytes);
+    EXPECT_TRUE(cached(root, "p" + std::to_string(count - 1) + ".png"));
+    EXPECT_FALSE(cached(root, "p0.png"));
 }
 
 }  // namespace

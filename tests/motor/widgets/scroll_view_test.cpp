@@ -135,7 +135,6 @@ TEST_F(ScrollViews, LockedViewKeepsItsPlaceButCodeCanMoveIt) {
     Object control = display::newRect({}, 384, 300, 200, 80);
     control.addTouchListener([&](const motor::TouchEvent& e) {
         if (e.phase == Phase::Moved) v.takeFocusIfDragged(e);
-        return true;
     });
     v.insert(control);
     v.setLocked(true);
@@ -165,7 +164,6 @@ TEST_F(ScrollViews, ContentSitsFromTheViewsCornerAndIsClippedForTouches) {
         r.setId(id);
         r.addTouchListener([&hits, id](const motor::TouchEvent& e) {
             if (e.phase == Phase::Began) hits.push_back(id);
-            return true;
         });
         v.insert(r);
         return r;
@@ -299,7 +297,6 @@ TEST_F(ScrollViews, ARemovedViewIsHarmless) {
     control.addTouchListener([&](const motor::TouchEvent& e) {
         phases.push_back(motor::phaseName(e.phase));
         if (e.phase == Phase::Moved) v.takeFocusIfDragged(e);
-        return true;
     });
     screen.remove();
     EXPECT_EQ(frameHookCount(), hooksBefore);
@@ -354,7 +351,6 @@ TEST_F(ScrollViews, ANestedViewTakesItsOwnDragsAndCanPassThemOut) {
     Object row = display::newRect({}, 200, 150, 200, 60);
     row.addTouchListener([&](const motor::TouchEvent& e) {
         if (e.phase == Phase::Moved) outer.takeFocusIfDragged(e);
-        return true;
     });
     inner.insert(row);
 

@@ -35,7 +35,6 @@ protected:
         r.setFill(motor::Color{0, 0, 0, 1});
         r.addTouchListener([this](const motor::TouchEvent& e) {
             fellThrough.push_back(motor::phaseName(e.phase));
-            return true;
         });
         r.toBack();
         return r;

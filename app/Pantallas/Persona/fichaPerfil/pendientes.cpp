@@ -1,19 +1,20 @@
 #include "Pantallas/Persona/fichaPerfil/pendientes.h"
 
+#include "Pantallas/Archivos/documento.h"
+
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 #include "pantalla_provisional.h"
 
 namespace fichaPerfil::pendientes {
 
-// Stand-ins: the studies, experience, areas, languages and transport screens, the availability
-// list and the document viewer are built with their own subsystems.
+// Stand-ins: the studies, experience, areas, languages and transport screens and the availability
+// list are built with their own subsystems.
 void visualizacionExperiencia() { pantalla_provisional::main("Experiencia", fichaDePerfil); }
 void visualizacionEstudios() { pantalla_provisional::main("Estudios", fichaDePerfil); }
 void fichaAreas() { pantalla_provisional::main("Áreas de desempeño", fichaDePerfil); }
 void visualizacionIdiomas() { pantalla_provisional::main("Idiomas", fichaDePerfil); }
 void visualizarTransporte() { pantalla_provisional::main("Medio de transporte", fichaDePerfil); }
 void agregarHorarios(const std::string&) { pantalla_provisional::main("Horarios", fichaDePerfil); }
-// Over the hub: the arrow only removes the stand-in.
-void pantallaDocumento(const std::string&) { pantalla_provisional::main("Documentos", [] {}); }
+void pantallaDocumento(const std::string& url) { documento::pantallaDocumento(url); }
 
 }  // namespace fichaPerfil::pendientes

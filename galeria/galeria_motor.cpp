@@ -307,7 +307,7 @@ void entradasNativas(Hoja& h) {
     campo.setId("galeria-campo");
     vestir(campo, "Texto de ejemplo");
     campo.setListener([linea](const native::InputEvent& e) mutable {
-        if (e.phase == "editing") linea.setText("Escrito: " + e.text);
+        if (e.phase == native::InputPhase::Editing) linea.setText("Escrito: " + e.text);
     });
 
     hoja_galeria::seccion(h, "Campo seguro");

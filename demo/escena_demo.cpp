@@ -1,4 +1,4 @@
-#include "app/demo/escena_demo.h"
+#include "demo/escena_demo.h"
 
 #include <algorithm>
 #include <cmath>
