@@ -70,6 +70,13 @@ TEST_F(Perfil, TheHubFromTheHomeAndFromTheSideMenu) {
     ASSERT_TRUE(app->waitUntil([&] { return backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas") == 1; }));
     EXPECT_EQ(fieldOf(backend.requests("Persona/ConsultarDatosExperienciaEstudioAreas").front(), "CodigoRol"), "201");
 
+    // A document card opens the viewer over the hub, which is there again when it closes.
+    ASSERT_TRUE(app->tapId("documento_0"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("regresar_documento"); }));
+    ASSERT_TRUE(app->tapId("regresar_documento"));
+    EXPECT_FALSE(app->showsId("regresar_documento"));
+    EXPECT_TRUE(app->shows("Certificado EPS"));
+
     // The whole description over the hub, and back to it unchanged.
     ASSERT_TRUE(app->tapId("descripcion_perfil"));
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId("perfil_completo"); }));
@@ -217,21 +224,27 @@ TEST_F(Perfil, TheMissingLocationsAreSetOnTheMapAndTheHomeNoLongerAsks) {
     app->advance(1100);
     app->screenshot("map-picker-phone");
     ASSERT_TRUE(app->send({{"cmd", "mapTap"}, {"latitude", 4.5981}, {"longitude", -74.0758}}).value("ok", false));
-    ASSERT_TRUE(app->waitUntil([&] { return backend.answered("reverse") >= 1; }));
-    ASSERT_TRUE(app->waitUntil([&] { return textOf(*app, "ubicacion_direccion") != "(absent)"; }));
-    app->wait(200);
+    // The address field shows the street and number the geocoder gives for the point.
+    const Json lugar = backend.adminGet("/reverse?lat=4.5981&lon=-74.0758&format=json")["address"];
+    const auto parte = [](const Json& a, const char* k) {
+        return !a.contains(k) ? std::string() : a[k].is_string() ? a[k].get<std::string>() : a[k].dump();
+    };
+    const std::string calle = parte(lugar, "road") + " " + parte(lugar, "house_number");
+    ASSERT_TRUE(app->waitUntil([&] { return app->shows(calle); })) << calle;
     ASSERT_TRUE(app->tapId("guardar_ubicacion"));
     EXPECT_EQ(app->alertMessage(), "");
     ASSERT_FALSE(app->showsId("mapa_ubicacion"));
-    EXPECT_NE(textOf(*app, "caja_casa_texto"), "Dirección");
+    EXPECT_EQ(textOf(*app, "caja_casa_texto"), calle);
 
     // Frequent: the device's position.
     ASSERT_TRUE(app->tapId("caja_frecuente"));
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId("mapa_ubicacion"); }));
     app->must({{"cmd", "location"}, {"latitude", 4.6486}, {"longitude", -74.0628}});
     ASSERT_TRUE(app->tapId("posicion_actual"));
-    ASSERT_TRUE(app->waitUntil([&] { return backend.answered("reverse") >= 2; }));
-    app->wait(300);
+    // From the position: the district and the number.
+    const Json aqui = backend.adminGet("/reverse?lat=4.6486&lon=-74.0628&format=json")["address"];
+    const std::string barrio = parte(aqui, "suburb") + " " + parte(aqui, "house_number");
+    ASSERT_TRUE(app->waitUntil([&] { return app->shows(barrio); })) << barrio;
     ASSERT_TRUE(app->tapId("guardar_ubicacion"));
     EXPECT_EQ(app->alertMessage(), "");
 

@@ -1,7 +1,5 @@
 #include "Pantallas/Persona/fichaPerfil/pendientes.h"
 
-#include "Pantallas/Archivos/documento.h"
-
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 #include "pantalla_provisional.h"
 
@@ -15,6 +13,5 @@ void fichaAreas() { pantalla_provisional::main("Áreas de desempeño", fichaDePe
 void visualizacionIdiomas() { pantalla_provisional::main("Idiomas", fichaDePerfil); }
 void visualizarTransporte() { pantalla_provisional::main("Medio de transporte", fichaDePerfil); }
 void agregarHorarios(const std::string&) { pantalla_provisional::main("Horarios", fichaDePerfil); }
-void pantallaDocumento(const std::string& url) { documento::pantallaDocumento(url); }
 
 }  // namespace fichaPerfil::pendientes

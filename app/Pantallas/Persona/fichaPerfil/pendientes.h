@@ -12,7 +12,5 @@ void visualizacionIdiomas();
 void visualizarTransporte();
 // The day availability list for the role, whose back arrow returns to the hub.
 void agregarHorarios(const std::string& codigoRol);
-// The document viewer over the current screen (the shifts' viewer).
-void pantallaDocumento(const std::string& url);
 
 }  // namespace fichaPerfil::pendientes

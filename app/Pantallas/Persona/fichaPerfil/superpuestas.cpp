@@ -1,7 +1,7 @@
 // The hub's overlays: the whole description and the work documents. Each is a group of its own
 // over the hub with a full-screen blocker; its back arrow removes only the overlay.
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
-#include "Pantallas/Persona/fichaPerfil/pendientes.h"
+#include "Pantallas/Archivos/documento.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/M.h"
 #include "Vista/button.h"
@@ -85,6 +85,6 @@ void VisualizarDocumentos(const motor::Json& bloque) {
     }
 }
 
-void VerDocumento(const std::string& url) { pendientes::pantallaDocumento(url); }
+void VerDocumento(const std::string& url) { documento::pantallaDocumento(url); }
 
 }  // namespace fichaPerfil
