@@ -48,7 +48,7 @@ void networkListenersesion(const PeticionServidor::Respuesta& r) {
         alInicioTrasUnSegundo();
         return;
     }
-    codigoSilencioso = PeticionServidor::texto(r.datos, "codigo_persona");
+    codigoSilencioso = PeticionServidor::leerCodigo(r.datos, "codigo_persona").value_or("");
     dentroDe(2000, principal_pantalla);
 }
 
@@ -83,7 +83,8 @@ void iniciarSesionGuardada() {
                                              {"codigoDispositivo", motor::device::deviceId()},
                                              {"tipo_rol", kRolTrabajador}},
                                   .estilo = PeticionServidor::Estilo::Code,
-                                  .espera = false},
+                                  .espera = false,
+                                  .utilizable = PeticionServidor::esInicioDeSesion},
                                  networkListenersesion);
     });
 }
@@ -129,9 +130,10 @@ const std::string& returncodigo_persona() { return codigoSilencioso; }
 
 namespace {
 
-// The splash stays under the first screen until that screen is drawn over it, then goes with its
-// pictures: under an opaque screen they would otherwise stay decoded for the whole run. The
-// handles go too, since a handle keeps its object alive.
+// The splash goes with its pictures just before the first screen is drawn in its place (no frame
+// comes between the two): under an opaque screen they would otherwise stay decoded for the whole
+// run, and beside that screen's own pictures. The handles go too, since a handle keeps its object
+// alive.
 void quitarSplash() {
     logo.remove();
     logo = {};
@@ -141,12 +143,12 @@ void quitarSplash() {
 }  // namespace
 
 void inicio_pantalla() {
-    fichaInicioLogin::fichaLogin();
     quitarSplash();
+    fichaInicioLogin::fichaLogin();
 }
 void principal_pantalla() {
-    menu_trab_prin::main();
     quitarSplash();
+    menu_trab_prin::main();
 }
 void listenerLoadSplash() { logo.remove(); }
 

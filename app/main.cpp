@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ajustes_app.h"
+#include "automatizacion_pantallas.h"
 #include "demo/escena_demo.h"
 #include "busqueda_parametros.h"
 #include "galeria/opcion_galeria.h"
@@ -20,6 +21,7 @@
 #include "motor/scene/prefetch.h"
 #include "motor/secure/secure_store.h"
 #include "motor/settings/settings.h"
+#include "pantallas_app.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
     const auto options = motor::automation::parseLaunchOptions(argc, argv);
     if (!options.errors.empty()) return usageError(options.errors.front());
     ajustes_app::registrar();
+    // The screens by id, and the runners through which the shift screens open one another.
+    pantallas_app::registrar();
     const auto refused = motor::settings::applyCommandLine(argc, argv);
     if (!refused.empty()) return usageError(refused.front());
 
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
     }
     motor::start(start);
     opcion_galeria::registrarVerbo();
+    automatizacion_pantallas::registrarVerbos();
     if (demoScene) {
         demo::construir();
     } else if (!opcion_galeria::abrirGaleriaSiSePide(galeria.cual)) {

@@ -1,8 +1,10 @@
 #include "pantallas_app.h"
 
 #include "AjusteFoto.h"
+#include "Controlador/destinosTurnos.h"
 #include "Pantallas/Archivos/documento.h"
 #include "Pantallas/Calificacion/calificacionNegocio.h"
+#include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "Pantallas/Persona/fichaAlbumFotos.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
@@ -11,14 +13,23 @@
 #include "Vista/pantalla.h"
 #include "actualizar_datos/actualizar_datos.h"
 #include "actualizar_ubicacion.h"
+#include "cancelacion/cancelacion.h"
+#include "explicacion.h"
+#include "horarios.h"
+#include "ingresar_horarios.h"
+#include "menu_trab/menu_trab.h"
 #include "menu_trab_prin/campos.h"
 #include "menu_trab_prin/menu_trab_prin.h"
+#include "menu_trab_prin/salidas.h"
 #include "modificar_horarios/modificar_horarios.h"
 #include "notificaciones.h"
+#include "onboardingPrincipal.h"
+#include "pantalla_provisional.h"
 #include "paz.h"
 #include "pazysalvo.h"
 #include "propiedades.h"
 #include "terminosycondicionespdf.h"
+#include "turnos/turnos.h"
 
 namespace pantallas_app {
 
@@ -44,11 +55,33 @@ void registrar() {
     pantalla::registrarEntrada("UbicacionObrix", [] { UbicacionObrix::VisualizarUbicacion(UbicacionObrix::nuevoRegistro(), {}); });
     // The crop opens on the picker's answer; with none it goes back to the profile.
     pantalla::registrarEntrada("AjusteFoto", [] { AjusteFoto::main(std::nullopt); });
+    pantalla::registrarEntrada("menu_trab", [] {
+        menu_trab_prin::main();
+        menu_trab::abrir_menu();
+    });
+    pantalla::registrarEntrada("entrevista", [] {
+        menu_trab_prin::main();
+        menu_trab_prin::abrirEntrevista();
+    });
+    pantalla::registrarEntrada("letreronuevo", [] {
+        menu_trab_prin::main();
+        menu_trab_prin::letreronuevo();
+    });
+    pantalla::registrarEntrada("pantalla_provisional", [] { pantalla_provisional::main("Perfil", menu_trab_prin::main); });
     pantalla::registrarEntrada("notificaciones", notificaciones::main);
+    // The viewer lies over the screen that opened it, which its back arrow shows again.
     pantalla::registrarEntrada("documento", [] {
+        menu_trab_prin::main();
         documento::pantallaDocumento(propiedades::host() + "/Archivos/Obrix/Documentos/terminos.pdf");
     });
     pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
+    pantalla::registrarEntrada("explicacion", explicacion::main);
+    pantalla::registrarEntrada("onboardingPrincipal", [] {
+        menu_trab_prin::main();
+        onboardingPrincipal::main();
+    });
+    pantalla::registrarEntrada("horarios", [] { horarios::agregarHorarios(menu_trab_prin::codigo_rol_persona); });
+    pantalla::registrarEntrada("ingresar_horarios", [] { ingresar_horarios::main(1); });
     pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
     pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
     pantalla::registrarEntrada("calificacionNegocio", [] {
@@ -57,6 +90,16 @@ void registrar() {
     });
     pantalla::registrarEntrada("detalleCalificacion",
                                [] { calificacionNegocio::MuestraCalificacion("1", "", menu_trab_prin::main); });
+    pantalla::registrarEntrada("turnos", [] { turnos::main(2); });
+    pantalla::registrarEntrada("fichaDetalleTurno", [] { fichaDetalleTurno::fichaDeBusqueda("9221", "1", menu_trab_prin::main); });
+    pantalla::registrarEntrada("cancelacion", [] { cancelacion::main("9221", menu_trab_prin::main, "C", 1); });
+    // The shift screens open one another through the runners.
+    controlBotones::registrarTurnos(turnos::main);
+    controlBotones::registrarDetalleTurno(fichaDetalleTurno::fichaDeBusqueda);
+    controlBotones::registrarCancelacion(cancelacion::main);
+    controlBotones::registrarPazYSalvo([](const std::string& codigo, const std::string& estado) { pazysalvo::main(codigo, estado); });
+    controlBotones::registrarCalificacionNegocio(calificacionNegocio::calificacionTurno);
+    controlBotones::registrarDocumento([](const std::string& direccion) { documento::pantallaDocumento(direccion); });
 }
 
 }  // namespace pantallas_app

@@ -1,5 +1,6 @@
 #include "pazysalvo.h"
 
+#include "Controlador/reportesPosicion.h"
 #include "Pantallas/Calificacion/calificacionNegocio.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/M.h"
@@ -30,6 +31,8 @@ motor::Object linea(const std::string& texto, double y, motor::Object g) {
 
 void networkListener(const pantalla::Vigente& vigente, const PeticionServidor::Respuesta& r) {
     if (!r.exito()) return;  // the alert is up and the screen stays for another try
+    // The shift is over for the worker: its position is no longer reported.
+    reportesPosicion::detener(codigo);
     const datos_negocio negocio{.NOMBRE = PeticionServidor::texto(r.datos, "NOMBRE_NEGOCIO"),
                                 .CODIGO = PeticionServidor::texto(r.datos, "CODIGO_NEGOCIO"),
                                 .CODIGO_SERVICIO_DISPONIBILIDAD = codigo};

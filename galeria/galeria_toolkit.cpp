@@ -143,6 +143,7 @@ void main() {
     secciones::entradas(h);
     secciones::cargaYAlerta(h);
     secciones::propiedadesYDinero(h);
+    secciones::disponibilidad(h);
     secciones::componentes(h);
     hoja_galeria::terminar(h);
 }

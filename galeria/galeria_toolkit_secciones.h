@@ -28,6 +28,7 @@ void entradas(Hoja& h);
 void cargaYAlerta(Hoja& h);
 void propiedadesYDinero(Hoja& h);
 void componentes(Hoja& h);
+void disponibilidad(Hoja& h);
 
 // A dark strip across the samples, from top to top + alto, for white texts and shapes.
 void fondoOscuro(const Hoja& h, double arriba, double alto);

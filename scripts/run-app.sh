@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The run command: installs what is missing, builds, starts the demo back end on a free loopback
-# port and opens the app pointed at it. Without a display the app runs under Xvfb and a screenshot
-# of its first screen is written to build/run/screenshot.png.
+# port and opens the app pointed at it. Without a display the app runs headless (it paints
+# offscreen) and a screenshot of its first screen is written to build/run/screenshot.png.
 #   bash scripts/run-app.sh [--profile phone|phone-ios|tablet|wide] [more app options]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -17,9 +17,7 @@ run_preset() {
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset: tests"
   # The session wrapper gives the tests a private D-Bus session with an unlocked keyring.
-  # End-to-end cases drive a second process on a busy machine: a case that fails is run again
-  # (up to three times) so one slow moment does not fail the run; a real fault fails every time.
-  bash scripts/with-session.sh ctest --preset "$preset" -j "$jobs" --repeat until-pass:3
+  bash scripts/with-session.sh ctest --preset "$preset" -j "$jobs"
 }
 
 presets=("${@:-debug asan}")

@@ -1,5 +1,7 @@
 #include "PeticionServidor/PeticionServidor.h"
 
+#include <algorithm>
+
 #include "PeticionServidor/lectura.h"
 
 #include "Vista/icono.h"
@@ -88,6 +90,15 @@ void mostrarFalloEstado(const Peticion& p, const Json& r) {
     }
 }
 
+void fallarTransporte(const Peticion& p, const Manejador& manejador) {
+    mostrarAviso(p.falloTransporte, false);
+    if (manejador) manejador(Respuesta{Resultado::FalloTransporte, {}});
+}
+
+bool faltaObligatorio(const Peticion& p) {
+    return std::any_of(p.campos.begin(), p.campos.end(), [](const Campo& c) { return c.obligatorio && c.valor.empty(); });
+}
+
 void responder(const Peticion& p, const Manejador& manejador, const motor::net::Response& raw) {
     // The overlay goes first, whatever the reply, so it is never left up.
     if (p.espera) icono::PantallaCarga(false);
@@ -95,28 +106,32 @@ void responder(const Peticion& p, const Manejador& manejador, const motor::net::
     const bool examina = p.estilo != Estilo::NoExaminado;
     if (motor::net::isTransportFailure(raw, examina)) {
         motor::log::event(p.ruta, "transport-failure", raw.status);
-        mostrarAviso(p.falloTransporte, false);
-        r.resultado = Resultado::FalloTransporte;
-        if (manejador) manejador(r);
+        fallarTransporte(p, manejador);
         return;
     }
     if (!examina) {
         motor::log::event(p.ruta, "reply", raw.status);
-        if (auto decoded = motor::codec::decodeJson(raw.body)) r.datos = std::move(*decoded);
+        if (raw.json) r.datos = std::move(*raw.json);
         r.resultado = Resultado::Exito;
         if (manejador) manejador(r);
         return;
     }
-    auto decoded = motor::codec::decodeJson(raw.body);
-    if (!decoded) {
+    // Decoded by the engine off the event thread.
+    if (!raw.json) {
         motor::log::event(p.ruta, "not-json", raw.status);
         mostrarAviso(p.noJson, false);
         r.resultado = Resultado::NoJson;
         if (manejador) manejador(r);
         return;
     }
-    r.datos = std::move(*decoded);
-    if (juzgar(p.estilo, r.datos)) {
+    r.datos = std::move(*raw.json);
+    const bool aceptada = juzgar(p.estilo, r.datos);
+    if (aceptada && p.utilizable && !p.utilizable(r.datos)) {
+        motor::log::event(p.ruta, "unusable", raw.status);
+        fallarTransporte(p, manejador);
+        return;
+    }
+    if (aceptada) {
         motor::log::event(p.ruta, "success", raw.status);
         r.resultado = Resultado::Exito;
     } else {
@@ -177,6 +192,12 @@ void verificarConexion(std::function<void(bool)> continuar) {
 }
 
 void enviar(const Peticion& peticion, Manejador manejador) {
+    if (faltaObligatorio(peticion)) {
+        // Asking without the value would only earn the server's refusal, drawn as an answer.
+        motor::log::event(peticion.ruta, "missing-value", 0);
+        fallarTransporte(peticion, manejador);
+        return;
+    }
     // The body is built before anything shows, so nothing can fail once the overlay is up.
     const std::string body = cuerpo(peticion);
     verificarConexion([peticion, body, manejador = std::move(manejador)](bool alcanzable) {

@@ -46,6 +46,9 @@ struct Aviso {
 struct Campo {
     std::string nombre = {};
     std::string valor = {};  // the value's text: numbers through textoNumero, records through encodeJson
+    // The server cannot answer the route without this value (a person code, say): with it empty
+    // the request is not sent and the sender hears of a transport failure, its alert shown.
+    bool obligatorio = false;
 };
 
 struct Peticion {
@@ -63,6 +66,10 @@ struct Peticion {
     std::string botonError = "OK";
     bool mostrarError = true;    // style Error without an alert (the list shows its own text)
     std::string textoFalloExito = {};  // style Exito
+    // What the sender's effect needs of a reply its style judged a success (a sign-in's person
+    // code, a record's keys). A reply without it is no answer at all: a transport failure, with
+    // its alert. Empty: any reply the style accepts.
+    std::function<bool(const motor::Json&)> utilizable = {};
 };
 
 enum class Resultado { Exito, FalloEstado, NoJson, FalloTransporte, SinConexion };

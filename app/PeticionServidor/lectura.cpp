@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "motor/codec/numbers.h"
 
@@ -33,6 +34,27 @@ std::optional<double> leerNumero(const Json& r, std::string_view clave) {
     const Json* v = valor(r, clave);
     return v ? motor::codec::numberFrom(*v) : std::nullopt;
 }
+
+std::optional<std::string> leerCodigo(const Json& r, std::string_view clave) {
+    const Json* v = valor(r, clave);
+    if (!v) return std::nullopt;
+    if (v->is_number_unsigned()) return std::to_string(v->get<std::uint64_t>());
+    if (v->is_number_integer()) {
+        const auto n = v->get<std::int64_t>();
+        return n >= 0 ? std::optional(std::to_string(n)) : std::nullopt;
+    }
+    if (v->is_number_float()) {
+        const double d = v->get<double>();
+        if (!(d >= 0 && d < 1e15 && std::floor(d) == d)) return std::nullopt;
+        return motor::codec::numberText(d);
+    }
+    if (!v->is_string()) return std::nullopt;
+    const std::string& s = v->get_ref<const std::string&>();
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    return s;
+}
+
+bool esInicioDeSesion(const Json& r) { return leerCodigo(r, "codigo_persona").has_value(); }
 
 std::optional<Json> leerBloque(const Json& r, std::string_view clave) {
     const Json* v = valor(r, clave);

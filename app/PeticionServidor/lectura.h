@@ -25,6 +25,13 @@ std::optional<std::string> leerTexto(const motor::Json& r, std::string_view clav
 std::optional<std::string> textoDe(const motor::Json& v);
 // A number from a number or a numeric text ("12", "-3.5").
 std::optional<double> leerNumero(const motor::Json& r, std::string_view clave);
+// A code the server names something by (a person code): a whole number of zero or more, as a
+// number or a text of digits alone, given as its digits. Anything else ("", "abc", -1, 2.5, false)
+// names nothing and is absent.
+std::optional<std::string> leerCodigo(const motor::Json& r, std::string_view clave);
+// A reply that signs a worker in: it names the worker by a usable person code. Anything else (an
+// empty object, a list, a refusal the style let through) is no sign-in.
+bool esInicioDeSesion(const motor::Json& r);
 // A block (object or array) kept as it came; other kinds are absent.
 std::optional<motor::Json> leerBloque(const motor::Json& r, std::string_view clave);
 

@@ -53,7 +53,8 @@ struct Medidas {
 };
 Medidas medidasBarra() {
     const double alto = 0.1 * W();
-    return {(W() > 1125 || H() < 1000) ? 0.7 * W() : W(), alto, propiedades::barraSup() + alto / 2};
+    return {(W() > 1125 || H() < 1000) ? 0.7 * W() : W(), alto,
+            limites::arribaDelCromo() + propiedades::barraSup() + alto / 2};
 }
 
 Object barra(const std::string& texto, Object group) {

@@ -6,7 +6,8 @@
 // The title bar is the reference of every screen's layout: screens put their back arrow and icons
 // on its vertical centre and start their content from its bottom edge. W and H below are the
 // visible content width and height; the bar begins at propiedades::barraSup() (0 on Android, the
-// status bar's lower edge elsewhere) and is not moved by the visible top edge.
+// status bar's lower edge elsewhere) below the content's top, which it does not follow to the
+// visible top edge, except on a screen that crops the top away (limites::arribaDelCromo).
 #include <string>
 
 #include "motor/scene/display.h"

@@ -34,6 +34,8 @@ void PantallaCarga(bool on) {
     const double W = motor::screen::safeWidth();
     const double H = motor::screen::safeHeight();
     o.group = motor::display::newGroup();
+    // Tests and the automation tell by this id that the overlay is up.
+    o.group.setId("PantallaCarga");
     button::botonInvisible([](const motor::TouchEvent&) {}, 384, 512, 2 * W, 2 * H, o.group, "");
     auto veil = motor::display::newRect(o.group, 384, 512, 2 * W, 2 * H);
     veil.setFill(motor::Color::rgb255(80, 80, 80, 0.5));

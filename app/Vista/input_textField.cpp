@@ -135,6 +135,7 @@ Object textField(Object parent, double x, double y, const std::string& id, const
 
     const double anchoNativo = 0.95 * w;
     c->nativo = native::newTextField(g, x, y, anchoNativo, 0.6 * alto);
+    c->nativo.setId(id);  // the automation names the field by it, open or not
     c->nativo.setHasBackground(false);
     c->nativo.setAlign(motor::Align::Left);
     c->nativo.setFont(propiedades::fuente_r);
@@ -175,7 +176,7 @@ Object textField(Object parent, double x, double y, const std::string& id, const
                 }
                 campo->revelar(e.phase == Phase::Began || e.phase == Phase::Moved);
             },
-            xOjo, y, 0.45 * alto, 0.9 * alto, g, id);
+            xOjo, y, 0.45 * alto, 0.9 * alto, g, id + "_ojo");
     }
 
     // Every event writes the text first; the end of the editing closes the field.

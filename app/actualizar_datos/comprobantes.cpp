@@ -48,6 +48,7 @@ void cargo_foto(const std::string& documento) {
     Object boton = botonDe(documento);
     if (!boton.alive()) return;
     filaDe(documento).remove();
+    boton.setVisible(false);  // the row stands in its place
     const double f = fontsize;
     const double y = documento == "Salud" ? form.ySalud : form.yRut;
     Object fila = motor::display::newGroup(boton.parent());
@@ -55,8 +56,6 @@ void cargo_foto(const std::string& documento) {
     fila.setId("comprobante_" + documento);
     Object marco = icono::RectanguloRedondeadoGenerico(propiedades::centerX, y, 8.5 * f, 1.2 * f, 5, "verde", fila);
     marco.setFill(motor::Color{1, 1, 1, 1});
-    // It takes the touches meant for the button beneath.
-    button::botonInvisible(nullptr, propiedades::centerX, y, 4.25 * f, 1.2 * f, fila, "");
     icono::icono_generico(propiedades::centerX - 3.7 * f, y, 0.5, fila, "icono_archivo");
     txt::texto("Certificado " + documento, propiedades::centerX - 3.1 * f, y, 6 * f, std::nullopt, "left", 1, "M",
                std::nullopt, fila);
@@ -66,6 +65,7 @@ void cargo_foto(const std::string& documento) {
             if (e.phase != motor::Phase::Ended) return true;
             // borrar_archivo: the row goes and the local file with it; the server keeps its copy.
             filaDe(documento).remove();
+            botonDe(documento).setVisible(true);
             const std::string archivo = archivoComprobante(documento);
             if (!archivo.empty()) motor::files::remove(motor::files::pathFor(archivo, motor::Directory::Documents));
             return true;

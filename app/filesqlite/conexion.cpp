@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <memory>
 
 #include "motor/files/paths.h"
@@ -17,6 +20,8 @@ struct Conexion {
     bool danado = false;  // a statement found the file damaged: set it aside at the next opening
 };
 
+constexpr int kEsperaBloqueoMs = 2000;
+
 Conexion& conexion() {
     static Conexion c;
     return c;
@@ -26,17 +31,25 @@ std::string rutaDelAlmacen() {
     return motor::files::pathFor("ObrixT.db", motor::Directory::Documents);
 }
 
+// What stands under the store's name but can never be opened as one: a link to nothing, a device,
+// a folder, a pipe, or a file this process may not use. Set aside at once rather than met again at
+// every start. A missing name is no fault: the store is created there.
+bool esInservible(const std::string& ruta) {
+    std::error_code ec;
+    const auto propio = std::filesystem::symlink_status(ruta, ec);
+    if (ec || !std::filesystem::exists(propio)) return false;
+    const auto destino = std::filesystem::status(ruta, ec);
+    if (ec || !std::filesystem::is_regular_file(destino)) return true;
+    return ::access(ruta.c_str(), R_OK | W_OK) != 0;
+}
+
 // Statuses that mean the file itself is unusable, as opposed to one statement failing. "Cannot
-// open" counts only when the fault is the file's (something else in its place, or a file this
-// process may not use), not a passing shortage such as running out of file handles.
+// open" counts only when the fault is the file's, not a passing shortage such as running out of
+// file handles.
 bool esArchivoDanado(int rc, const std::string& ruta) {
     const int primario = rc & 0xff;
     if (primario == SQLITE_NOTADB || primario == SQLITE_CORRUPT) return true;
-    if (primario != SQLITE_CANTOPEN) return false;
-    std::error_code ec;
-    const auto estado = std::filesystem::status(ruta, ec);
-    if (ec || !std::filesystem::exists(estado)) return false;
-    return !std::filesystem::is_regular_file(estado) || ::access(ruta.c_str(), R_OK | W_OK) != 0;
+    return primario == SQLITE_CANTOPEN && esInservible(ruta);
 }
 
 void notarEstado(int rc) {
@@ -47,6 +60,51 @@ void notarEstado(int rc) {
 bool existe(const std::string& ruta) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(ruta, ec));
+}
+
+// A plain file of its own, not a link: the only kind opened once set aside.
+bool esRegular(const std::string& ruta) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(ruta, ec));
+}
+
+// Every place in the file where the text stands, overwritten with zeros.
+void borrarBytes(const std::string& ruta, const std::string& texto) {
+    if (texto.empty() || !esRegular(ruta)) return;
+    std::fstream archivo(ruta, std::ios::in | std::ios::out | std::ios::binary);
+    if (!archivo) return;
+    std::string bytes{std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>()};
+    const std::string ceros(texto.size(), '\0');
+    for (std::size_t en = bytes.find(texto); en != std::string::npos; en = bytes.find(texto, en + 1)) {
+        archivo.clear();
+        archivo.seekp(static_cast<std::streamoff>(en));
+        archivo.write(ceros.data(), static_cast<std::streamsize>(ceros.size()));
+    }
+}
+
+// A file being set aside may still hold a password of the older format in LOGIN: whatever SQLite
+// can still read of it is blanked, in the tables and in the raw bytes (a damaged file may not take
+// the update), so the kept copy holds no secret.
+void blanquearClaves(const std::string& ruta) {
+    if (!esRegular(ruta)) return;
+    sqlite3* db = nullptr;
+    std::vector<std::string> claves;
+    if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, "SELECT CLAVE FROM LOGIN WHERE length(CAST(CLAVE AS BLOB)) > 0",
+            [](void* destino, int columnas, char** valores, char**) {
+                if (columnas > 0 && valores[0]) static_cast<std::vector<std::string>*>(destino)->emplace_back(valores[0]);
+                return 0;
+            },
+            &claves, nullptr);
+        if (!claves.empty()) {
+            sqlite3_exec(db, "PRAGMA secure_delete = ON; UPDATE LOGIN SET CLAVE = ''", nullptr, nullptr, nullptr);
+        }
+    }
+    sqlite3_close_v2(db);
+    for (const auto& clave : claves) {
+        for (const char* sufijo : {"", "-journal", "-wal"}) borrarBytes(ruta + sufijo, clave);
+    }
 }
 
 // Keeps a damaged file (and its journal, if any) under the first free "<name>.damaged-<n>", so
@@ -65,6 +123,7 @@ bool apartarArchivo(const std::string& ruta) {
         for (const char* sufijo : acompanantes) {
             if (existe(ruta + sufijo)) std::filesystem::rename(ruta + sufijo, destino + sufijo, ec);
         }
+        blanquearClaves(destino);
         return true;
     }
     return false;
@@ -73,6 +132,9 @@ bool apartarArchivo(const std::string& ruta) {
 // Opens the file and makes sure it is a database SQLite can read; answers SQLite's status.
 int abrirArchivo(const std::string& ruta, sqlite3** db) {
     int rc = sqlite3_open_v2(ruta.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Another process holding the file (a second copy of the app finishing its work) lets go soon:
+    // wait for it a short, bounded time rather than treat the kept sign-in as missing.
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(*db, kEsperaBloqueoMs);
     // secure_delete: text overwritten or dropped (a password moved out of LOGIN) is zeroed in the
     // file instead of lingering in free space. Reading the schema is what finds a damaged file.
     if (rc == SQLITE_OK) {
@@ -123,7 +185,7 @@ int abrirConexion() {
     auto& c = conexion();
     if (c.niveles > 0) return ++c.niveles;
     const std::string ruta = rutaDelAlmacen();
-    if (c.danado) {
+    if (c.danado || esInservible(ruta)) {
         c.danado = false;
         apartarArchivo(ruta);
     }

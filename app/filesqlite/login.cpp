@@ -12,6 +12,11 @@ namespace {
 
 std::string correoAdelantado;  // whose password is being read ahead
 
+// The row of that number holds no password any more.
+bool sinClaveEnFila(Operacion operacion, const std::string& numero) {
+    return leerFilas(operacion, LOGIN, "CLAVE", "rowid = ? AND length(CAST(CLAVE AS BLOB)) > 0", {numero}).empty();
+}
+
 std::vector<std::string> correosGuardados(Operacion operacion) {
     std::vector<std::string> correos;
     for (const auto& fila : leerFilas(operacion, LOGIN, "CORREO_ELECTRONICO")) {
@@ -26,20 +31,32 @@ void olvidarClaves(Operacion operacion) {
     }
 }
 
+// Empties CLAVE of the row the password was read from, found by its row number: the e-mail may be
+// stored in a form that no longer compares equal to its text (a BLOB). When the row does not take
+// the change (a trigger refusing it, a table without row numbers), the table is written anew with
+// the e-mail alone, which also takes the table's triggers with it.
+void vaciarClave(Operacion operacion, const Registro& fila, const std::string& correo) {
+    const std::string numero = fila["FILA"];
+    if (!numero.empty() &&
+        ejecutar(operacion, "UPDATE LOGIN SET CLAVE = '' WHERE rowid = ?", {numero}) &&
+        sinClaveEnFila(operacion, numero)) {
+        return;
+    }
+    reemplazarFila(operacion, LOGIN, {correo, ""});
+}
+
 // A password found in the file (written before secure storage held it) moves there. The column
 // is emptied only once secure storage answers the same secret back: with storage out of reach
 // the row keeps it, so the kept sign-in still works and the move is tried again next time.
-std::string trasladarClave(Operacion operacion, const std::string& correo,
-                           const std::string& claveEnArchivo) {
+std::string trasladarClave(Operacion operacion, const Registro& fila) {
+    const std::string correo = fila["CORREO_ELECTRONICO"];
+    const std::string claveEnArchivo = fila["CLAVE"];
     bool trasladada = correo.empty();  // a password without its e-mail can never be used
     if (!correo.empty()) {
         motor::secure::set(correo, claveEnArchivo);
         trasladada = motor::secure::get(correo) == claveEnArchivo;
     }
-    if (trasladada) {
-        ejecutar(operacion, "UPDATE LOGIN SET CLAVE = ? WHERE CORREO_ELECTRONICO = ?",
-                 {"", correo});
-    }
+    if (trasladada) vaciarClave(operacion, fila, correo);
     return correo.empty() ? std::string() : claveEnArchivo;
 }
 
@@ -69,16 +86,18 @@ Filas Ver_Datos_Login() {
     constexpr Operacion op = "filesqlite.Ver_Datos_Login";
     Apertura apertura;
     if (!apertura) return {};
-    Filas filas = leerFilas(op, LOGIN);
+    Filas filas = leerFilas(op, LOGIN, "rowid AS FILA, CORREO_ELECTRONICO, CLAVE");
+    // A table of another shape (without row numbers, say) still gives its rows.
+    if (filas.empty()) filas = consultar(op, "SELECT CORREO_ELECTRONICO, CLAVE FROM LOGIN").value_or(Filas{});
     for (auto& fila : filas) {
         const std::string correo = fila["CORREO_ELECTRONICO"];
-        const std::string enArchivo = fila["CLAVE"];
         std::string clave;
-        if (!enArchivo.empty()) {
-            clave = trasladarClave(op, correo, enArchivo);
+        if (!fila["CLAVE"].empty()) {
+            clave = trasladarClave(op, fila);
         } else if (!correo.empty()) {
             clave = motor::secure::get(correo).value_or("");
         }
+        fila.columnas.erase("FILA");
         fila.columnas["CLAVE"] = clave;
     }
     return filas;

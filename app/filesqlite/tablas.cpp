@@ -1,6 +1,7 @@
 #include "app/filesqlite/tablas.h"
 
 #include <sstream>
+#include <utility>
 
 namespace filesqlite::detalle {
 namespace {
@@ -24,6 +25,24 @@ bool insertar(Operacion operacion, const Tabla& tabla, const Valores& valores, c
                                    unidas(columnas, ", ") + ") VALUES (" +
                                    marcadores(valores.size()) + ")",
                     valores);
+}
+
+// Something else under a table's name (a view, an index, a trigger left by a damaged or foreign
+// file) would make every creation and drop of the table fail for good: it goes, so the table can
+// be made again. The statement's kind comes from this fixed list, never from the file.
+bool quitarLoQueNoEsTabla(Operacion operacion, const Tabla& tabla) {
+    const auto otros = consultar(
+        operacion, "SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE AND type != 'table'",
+        {tabla.nombre});
+    if (!otros) return false;
+    for (const auto& otro : *otros) {
+        static const std::pair<const char*, const char*> borrados[] = {
+            {"view", "DROP VIEW IF EXISTS "}, {"index", "DROP INDEX IF EXISTS "}, {"trigger", "DROP TRIGGER IF EXISTS "}};
+        for (const auto& [tipo, sentencia] : borrados) {
+            if (otro["type"] == tipo && !ejecutar(operacion, std::string(sentencia) + tabla.nombre)) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -51,14 +70,14 @@ bool existeTabla(Operacion operacion, const Tabla& tabla) {
 
 bool crearTabla(Operacion operacion, const Tabla& tabla) {
     Apertura apertura;
-    if (!apertura) return false;
+    if (!apertura || !quitarLoQueNoEsTabla(operacion, tabla)) return false;
     return ejecutar(operacion, std::string("CREATE TABLE IF NOT EXISTS ") + tabla.nombre + " (" +
                                    tabla.definicion + ")");
 }
 
 bool eliminarTabla(Operacion operacion, const Tabla& tabla) {
     Apertura apertura;
-    if (!apertura) return false;
+    if (!apertura || !quitarLoQueNoEsTabla(operacion, tabla)) return false;
     return ejecutar(operacion, std::string("DROP TABLE IF EXISTS ") + tabla.nombre);
 }
 

@@ -14,6 +14,7 @@
 #include "motor/widgets/scroll_view.h"
 #include "motor/widgets/shape_button.h"
 #include "pantalla_provisional.h"
+#include "turnos/turnos.h"
 #include "propiedades.h"
 #include "Vista/button.h"
 
@@ -104,7 +105,7 @@ void ejecutarEntrada(const std::string& id) {
     if (id == "btn_perfil") {
         salirA("fichaPerfil", fichaPerfil::fichaDePerfil);
     } else if (id == "btn_notificaciones") {
-        conConexion([] { salirA("turnos", [] { pantalla_provisional::main("Turnos", volverAlInicio); }); });
+        conConexion([] { salirA("turnos", [] { turnos::main(2); }); });
     } else if (id == "btn_billetera") {
         salirA("fichaHistorial", [] { pantalla_provisional::main("Historial de turnos", volverAlInicio); });
     } else if (id == "btn_ofertas") {
@@ -140,13 +141,19 @@ ShapeButton crearEntrada(const Entrada& entrada) {
 
 void dibujarEntradas(Menu& m) {
     Object logo = m.logo;
-    const double arriba = panelArriba() + logo.y() + logo.height() / 2 + 90;
+    // The panel's top and the logo both stand from the visible top edge: on a screen that crops
+    // the top away that edge counts once.
+    const double arriba = panelArriba() + logo.y() + logo.height() / 2 + 90 - limites::arribaDelCromo();
     motor::widgets::ScrollViewOptions o;
     o.parent = m.panel;
     o.left = limites::left();
     o.top = arriba;
     o.width = kAnchoEntradas;
     o.height = limites::bottom() - (panelArriba() + 200);
+    // Where the last entry would lie below the visible bottom edge, the list ends there and
+    // scrolls it into view.
+    const Entrada& ultima = kEntradas[std::size(kEntradas) - 1];
+    if (arriba + ultima.y + kAltoEntrada / 2 > limites::bottom()) o.height = limites::bottom() - arriba;
     o.id = idScrollMenu;
     m.entradas = ScrollView::create(o);
     for (const Entrada& entrada : kEntradas) {
@@ -212,7 +219,13 @@ void abrir_menu() {
     m.cierre = crearBoton("btn_cerrar_", cerrarMenu);
     m.raiz.insert(m.cierre.object());
     // Its left edge 20 units inside the panel's right edge; it turns about its centre.
-    m.cierre.object().setPosition(panelIzquierda() + kAnchoPanel - 20 + 768.0 / 2, propiedades::centerY);
+    // The picture is 768 wide with the cross in its first 128 units. On a narrow screen that edge
+    // lies past the visible right edge: it moves in just enough for the cross to show.
+    constexpr double kAnchoCierre = 768;
+    constexpr double kCruz = 128;
+    m.cierre.object().setPosition(
+        limites::izquierdaAlcanzable(panelIzquierda() + kAnchoPanel - 20, kCruz) + kAnchoCierre / 2,
+        propiedades::centerY);
 
     m.logo = motor::display::newImage(m.raiz, "Imagenes/logo_obrix2.png");
     if (!m.logo.isNull()) {

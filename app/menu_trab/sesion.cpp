@@ -1,4 +1,5 @@
 // Sign-out: the record the server keeps of it, and the local data it clears.
+#include "Controlador/reportesPosicion.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
 #include "Vista/pantalla.h"
@@ -68,6 +69,8 @@ void cerrarSesion() {
     // Cleared at once, whatever becomes of the record.
     salida = 1;
     filesqlite::Eliminar_datos_sesion();
+    // A signed-out worker's position is nobody's to report.
+    reportesPosicion::detenerTodas();
     ingresar_trabajador::ingreso = 1;
     menu_trab_prin::numero_ingreso = 1;
 }

@@ -13,7 +13,7 @@
 #include "motor/scene/display.h"
 #include "motor/stage/screen.h"
 #include "motor/time/timer.h"
-#include "pantalla_provisional.h"
+#include "onboardingPrincipal.h"
 #include "propiedades.h"
 
 namespace menu_trab_prin {
@@ -32,11 +32,7 @@ bool soltado(const motor::TouchEvent& e) { return e.phase == motor::Phase::Ended
 
 double abajo(const Object& o) { return o.y() + o.height() / 2; }
 
-// The tour lies over the home; until it exists a stand-in without a way elsewhere takes its place
-// and its arrow uncovers the home.
-void iniciarRecorrido() {
-    pantalla_provisional::main("Recorrido", [] {});
-}
+void iniciarRecorrido() { onboardingPrincipal::main(); }
 
 // Lays the content out from the panel's top edge; returns the lower edge of the last text.
 double disponer(Object contenido, double arriba, double ancho, bool conAceptar) {

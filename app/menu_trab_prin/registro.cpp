@@ -1,5 +1,8 @@
 #include "menu_trab_prin/registro.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "PeticionServidor/PeticionServidor.h"
 #include "PeticionServidor/lectura.h"
 #include "menu_trab_prin/menu_trab_prin.h"
@@ -90,6 +93,26 @@ void probarRegistro(const Json& r) {
     }
 }
 
+// A reply that is the worker's record holds at least one of the record's values in a form the home
+// can read (a text or a number, or a block for the blocks); anything else (the server's refusal,
+// an empty object, a list, keys of kinds nothing reads) is no record, and drawing it would invent
+// one.
+bool esRegistro(const Json& r) {
+    static const char* const valores[] = {
+        "C_NOMBRES_TRAB", "C_APELLIDOS_TRAB", "C_TELEFONO", "C_DIA_NAC", "C_MES_NAC", "C_YEAR_NAC",
+        "MENSAJE_UBICACION", "PERFIL_OBX", "I_COD_PERSONA", "I_CODIGO_ROL", "I_CALIFICACION", "D_VALOR",
+        "C_ESTADO_ACT", "C_ESTADO", "SEGUNDO_NOMBRE", "SEGUNDO_APELLIDO", "C_DIRECCION", "C_DIRECCION_ALT",
+        "C_CORREO_ELEC", "C_IDENTIFICACION", "I_CIUDAD", "C_LOCACION", "I_LOCACION_BARRIO", "C_BARRIO",
+        "I_LOCACION_LOCALIDAD_FREC", "C_LOCACION_FREC", "I_LOCACION_BARRIO_FREC", "C_BARRIO_FREC", "TERMINOS",
+        "TITULO_BANNER", "SUB_BANNER", "COUNT_FOTOS", "EDAD", "CODIGO_SERV_DISP", "CODIGO_AREA"};
+    static const char* const bloques[] = {"UBICACION_PERSONA", "BLOQUE_HABILIDADES", "BLOQUE_DOCUMENTOS",
+                                          "BLOQUE_DOCUMENTOS_LABORALES"};
+    return std::any_of(std::begin(valores), std::end(valores),
+                       [&](const char* clave) { return PeticionServidor::leerTexto(r, clave).has_value(); }) ||
+           std::any_of(std::begin(bloques), std::end(bloques),
+                       [&](const char* clave) { return PeticionServidor::leerBloque(r, clave).has_value(); });
+}
+
 }  // namespace
 
 bool registroIncompleto(const Json& r) {
@@ -135,11 +158,12 @@ void busqueda() {
     const auto dispositivo = motor::push::deviceToken();
     token = dispositivo && !dispositivo->empty() ? *dispositivo : " ";
     PeticionServidor::enviar({.ruta = "Persona/ConsultarDatosPersona",
-                              .campos = {{"i_codigo_persona", returncodigo()}, {"token", token}},
+                              .campos = {{"i_codigo_persona", returncodigo(), true}, {"token", token}},
                               .estilo = PeticionServidor::Estilo::CualquierJson,
                               .espera = true,
                               .sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido cargar los datos"),
-                              .falloTransporte = PeticionServidor::Aviso::conFrase("no se ha podido cargar los datos")},
+                              .falloTransporte = PeticionServidor::Aviso::conFrase("no se ha podido cargar los datos"),
+                              .utilizable = esRegistro},
                              networkListenernombre);
 }
 

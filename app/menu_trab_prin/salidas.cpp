@@ -3,15 +3,17 @@
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 #include "actualizar_datos/actualizar_datos.h"
 #include "actualizar_ubicacion.h"
-
+#include "horarios.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/menu.h"
 #include "menu_trab_prin/controles.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/settings/settings.h"
+#include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "notificaciones.h"
 #include "pantalla_provisional.h"
+#include "turnos/turnos.h"
 
 namespace menu_trab_prin {
 namespace {
@@ -39,8 +41,10 @@ void volverAlInicio() { main(); }
 
 void abrirEditorIdentidad() { salirDelInicio("actualizar_datos", [] { actualizar_datos::main(1); }); }
 void abrirEditorUbicaciones() { salirDelInicio("actualizar_ubicacion", actualizar_ubicacion::main); }
-void abrirDetalleTurno(const std::string& /*codigoServicio*/, const std::string& /*codigoArea*/) {
-    provisional("fichaDetalleTurno", "Detalle de turno");
+void abrirDetalleTurno(const std::string& codigoServicio, const std::string& codigoArea) {
+    salirDelInicio("fichaDetalleTurno", [codigoServicio, codigoArea] {
+        fichaDetalleTurno::fichaDeBusqueda(codigoServicio, codigoArea, volverAlInicio);
+    });
 }
 
 bool ver_ofertas(const motor::TouchEvent& e) {
@@ -49,12 +53,12 @@ bool ver_ofertas(const motor::TouchEvent& e) {
 }
 
 bool ver_horarios(const motor::TouchEvent& e) {
-    if (soltado(e)) provisional("horarios", "Horarios");
+    if (soltado(e)) salirDelInicio("horarios", [] { horarios::agregarHorarios(codigo_rol_persona); });
     return true;
 }
 
 bool handleButtonEvent(const motor::TouchEvent& e) {
-    if (soltado(e)) provisional("turnos", "Turnos");
+    if (soltado(e)) salirDelInicio("turnos", [] { turnos::main(2); });
     return true;
 }
 

@@ -2,9 +2,11 @@
 // own time picker, and the bar's "Cancelar" and "Guardar", live 800 ms after opening.
 #include "modificar_horarios/modificar_horarios.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Vista/M.h"
+#include "Vista/input_hora.h"
 #include "Vista/pantalla.h"
 #include "limites.h"
 #include "menu_trab/menu_trab.h"
@@ -99,29 +101,12 @@ void abrirPicker(Caja caja) {
                  {{"AM", "PM"}, motor::Align::Right, W / 3, 0}};
     auto rueda = motor::widgets::Picker::create(o);
 
-    const double barraY = limites::bottom() - 300 - 54;
-    Object barra = motor::display::newImageRect(capa, "Imagenes/navbar.png", motor::Directory::Resource, W, 90);
-    barra.setScale(1.2);
-    barra.setPosition(propiedades::centerX, barraY);
-    barra.addTouchListener([](const motor::TouchEvent&) { return true; });
-
-    motor::widgets::ImageButtonOptions cerrar;
-    cerrar.parent = capa;
-    cerrar.id = "cerrar";
-    cerrar.x = limites::left() + 60;
-    cerrar.y = barraY;
-    cerrar.defaultFile = "Imagenes/icono_cerrar.png";
-    cerrar.onRelease = [capa](const motor::TouchEvent&) {
-        cerrarPicker(capa);
+    const auto alCerrar = [capa](const motor::TouchEvent& ev) {
+        if (ev.phase == motor::Phase::Ended) cerrarPicker(capa);
         return true;
     };
-    motor::widgets::ImageButton::create(cerrar);
-
-    motor::widgets::ImageButtonOptions guardar = cerrar;
-    guardar.id = "guardar";
-    guardar.x = limites::right() - 70;
-    guardar.defaultFile = "Imagenes/icono_guardar.png";
-    guardar.onRelease = [capa, rueda, caja](const motor::TouchEvent&) {
+    const auto alGuardar = [capa, rueda, caja](const motor::TouchEvent& ev) {
+        if (ev.phase != motor::Phase::Ended) return true;
         Estado& st = estado();
         const Hora h{std::stoi(rueda.value(0).label), rueda.value(1).label == "30" ? 30 : 0, rueda.value(2).label};
         if (caja == Caja::Inicio) {
@@ -137,7 +122,7 @@ void abrirPicker(Caja caja) {
         cerrarPicker(capa);
         return true;
     };
-    motor::widgets::ImageButton::create(guardar);
+    input::barraSelector(capa, limites::bottom() - 300 - 54, alCerrar, alGuardar);
 }
 
 motor::TouchListener tocarCaja(Caja caja) {
@@ -215,16 +200,23 @@ void main() {
     Object contenido = scroll.content();
 
     const double cx = propiedades::centerX;
-    caja(contenido, cx - 170, 160, "caja_inicio", "Inicio", Caja::Inicio, e.textoInicio, textoReloj(e.inicio));
-    caja(contenido, cx + 170, 160, "caja_fin", "Fin", Caja::Fin, e.textoFin, "");
+    // The boxes stand a quarter of the visible width either side of the centre, inside the
+    // narrowest screen.
+    const double separacion = std::min(170.0, 0.27 * motor::screen::visibleWidth());
+    caja(contenido, cx - separacion, 160, "caja_inicio", "Inicio", Caja::Inicio, e.textoInicio, textoReloj(e.inicio));
+    caja(contenido, cx + separacion, 160, "caja_fin", "Fin", Caja::Fin, e.textoFin, "");
     Object reloj = motor::display::newImage(contenido, "Imagenes/imagen_reloj.png");
     reloj.setScale(0.8);
     reloj.setPosition(cx, 460);
     e.textoHoras = texto(contenido, "", propiedades::fuente_r, 70, cx, 460, motor::Color{1, 1, 1, 1});
     e.textoHoras.setId("duracion");
-    texto(contenido,
-          "Cuando tu estado es activo\nsignifica que darás respuesta inmediata\na las solicitudes para turnos de emergencia.",
-          propiedades::fuente_l, 27, cx, 740, kGrisOscuro);
+    Object explicacion = texto(
+        contenido,
+        "Cuando tu estado es activo\nsignifica que darás respuesta inmediata\na las solicitudes para turnos de emergencia.",
+        propiedades::fuente_l, 27, cx, 740, kGrisOscuro);
+    // Narrow screens get the explanation whole, a little smaller.
+    const double anchoVisible = 0.94 * motor::screen::visibleWidth();
+    if (explicacion.width() > anchoVisible) explicacion.setScale(anchoVisible / explicacion.width());
 
     texto(g, "Cancelar", propiedades::fuente_l, 22, limites::left() + 70, barraY, motor::Color{1, 1, 1, 1});
     texto(g, "Guardar", propiedades::fuente_l, 22, limites::right() - 70, barraY, motor::Color{1, 1, 1, 1});

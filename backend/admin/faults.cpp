@@ -9,6 +9,8 @@ std::optional<FaultKind> parseFaultKind(std::string_view name) {
     if (name == "http-500") return FaultKind::Http500;
     if (name == "delay") return FaultKind::Delay;
     if (name == "drop") return FaultKind::Drop;
+    if (name == "reply") return FaultKind::Reply;
+    if (name == "short-body") return FaultKind::ShortBody;
     return std::nullopt;
 }
 
@@ -18,6 +20,8 @@ std::string faultKindName(FaultKind kind) {
         case FaultKind::Http500: return "http-500";
         case FaultKind::Delay: return "delay";
         case FaultKind::Drop: return "drop";
+        case FaultKind::Reply: return "reply";
+        case FaultKind::ShortBody: return "short-body";
     }
     return "unknown";
 }

@@ -13,7 +13,7 @@
 
 namespace obrix::backend::admin {
 
-enum class FaultKind { NotJson, Http500, Delay, Drop };
+enum class FaultKind { NotJson, Http500, Delay, Drop, Reply, ShortBody };
 
 std::optional<FaultKind> parseFaultKind(std::string_view name);
 std::string faultKindName(FaultKind kind);
@@ -21,6 +21,17 @@ std::string faultKindName(FaultKind kind);
 struct Fault {
     FaultKind kind = FaultKind::NotJson;
     int delayMs = 0;     // for Delay: how long the reply is held back
+    // For Reply: any reply at all (a status, a body of any bytes, a header such as a redirect's
+    // Location); the body is `body` repeated `repeat` times between `prefix` and `suffix`, so a
+    // huge or deeply nested reply costs the admin call nothing. ShortBody announces the body's
+    // length and then sends only its first half.
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string prefix = {};
+    std::string body = {};
+    std::string suffix = {};
+    int repeat = 1;
+    std::map<std::string, std::string> headers = {};
     int remaining = -1;  // how many requests it still answers; -1 until cleared
 };
 

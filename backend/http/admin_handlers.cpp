@@ -12,7 +12,9 @@
 //   POST   /admin/push                {"socket", "title", "body", "data", "persona"?}
 //   POST   /admin/reset               the seed data anew
 //   GET    /admin/position-reports    the position reports received, oldest first
+//   POST   /admin/shift               {"codigo": 9221, "boton": 3, "indicativo": "C"} (each optional)
 #include "backend/http/handlers.h"
+#include "motor/codec/base64.h"
 #include "backend/push/push_client.h"
 #include "backend/store/demo_store.h"
 #include "backend/routes/all_routes.h"
@@ -56,7 +58,7 @@ const json kIndex = {
     {"GET /admin/log", "the request log"},
     {"DELETE /admin/log", "clear the request log"},
     {"GET /admin/faults", "the faults set"},
-    {"POST /admin/fault", R"({"route": "Login/IniciarSesion", "kind": "not-json|http-500|delay|drop|none", "ms": 1500, "times": 1})"},
+    {"POST /admin/fault", R"({"route": "Login/IniciarSesion", "kind": "not-json|http-500|delay|drop|reply|short-body|none", "ms": 1500, "times": 1})"},
     {"DELETE /admin/fault?route=R", "clear the fault of one route"},
     {"DELETE /admin/faults", "clear every fault"},
     {"POST /admin/worker/state", R"({"persona": 101, "estado": "PENDIENTE ENTREVISTA"})"},
@@ -79,13 +81,33 @@ void setFault(ServerState& state, const httplib::Request& request, httplib::Resp
         return reply(response, 200, {{"ok", true}});
     }
     auto kind = admin::parseFaultKind(kindName);
-    if (!kind) return reply(response, 400, {{"error", "\"kind\" must be not-json, http-500, delay, drop or none"}});
+    if (!kind) return reply(response, 400, {{"error", "\"kind\" must be not-json, http-500, delay, drop, reply, short-body or none"}});
     admin::Fault fault;
     fault.kind = *kind;
     if (*kind == admin::FaultKind::Delay) {
         auto ms = integerMember(*body, "ms");
         if (!ms || *ms < 0 || *ms > 600000) return reply(response, 400, {{"error", "\"ms\" (0 to 600000) is required for a delay"}});
         fault.delayMs = static_cast<int>(*ms);
+    }
+    if (*kind == admin::FaultKind::Reply || *kind == admin::FaultKind::ShortBody) {
+        if (auto status = integerMember(*body, "status")) {
+            if (*status < 100 || *status > 599) return reply(response, 400, {{"error", "\"status\" must be 100 to 599"}});
+            fault.status = static_cast<int>(*status);
+        }
+        if (auto repeat = integerMember(*body, "repeat")) {
+            if (*repeat < 1 || *repeat > 100000000) return reply(response, 400, {{"error", "\"repeat\" must be 1 or more"}});
+            fault.repeat = static_cast<int>(*repeat);
+        }
+        fault.contentType = body->value("contentType", fault.contentType);
+        fault.prefix = body->value("prefix", "");
+        fault.body = body->value("body", "");
+        fault.suffix = body->value("suffix", "");
+        // Bytes that are no text (a binary reply) come as Base64.
+        if (body->contains("bodyBase64") && (*body)["bodyBase64"].is_string())
+            fault.body = motor::codec::base64Decode((*body)["bodyBase64"].get<std::string>()).value_or("");
+        if (body->contains("headers") && (*body)["headers"].is_object())
+            for (const auto& [name, value] : (*body)["headers"].items())
+                if (value.is_string()) fault.headers[name] = value.get<std::string>();
     }
     if (auto times = integerMember(*body, "times")) {
         if (*times < 1) return reply(response, 400, {{"error", "\"times\" must be 1 or more"}});
@@ -215,6 +237,13 @@ void installAdminHandlers(httplib::Server& server, ServerState& state) {
     server.Get("/admin/position-reports", [&state](const Request&, Response& response) {
         std::lock_guard lock(state.db->mutex());
         reply(response, 200, routes::positionReports(*state.db));
+    });
+    server.Post("/admin/shift", [&state](const Request& request, Response& response) {
+        auto body = jsonBody(request, response);
+        if (!body) return;
+        std::lock_guard lock(state.db->mutex());
+        const json result = routes::changeShift(*state.db, *body);
+        reply(response, result.contains("error") ? 404 : 200, result);
     });
     server.Post("/admin/reset", [&state](const Request&, Response& response) {
         std::lock_guard lock(state.db->mutex());

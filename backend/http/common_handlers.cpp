@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 
 #include "backend/admin/connection_drop.h"
 #include "backend/http/handlers.h"
@@ -29,6 +30,27 @@ bool answerWithFault(ServerState& state, const std::string& route, int64_t logSe
             response.status = 500;
             response.set_content("<html><body><h1>500 Internal Server Error</h1></body></html>", "text/html; charset=utf-8");
             return true;
+        case admin::FaultKind::Reply:
+        case admin::FaultKind::ShortBody: {
+            std::string body = fault->prefix;
+            for (int i = 0; i < fault->repeat; ++i) body += fault->body;
+            body += fault->suffix;
+            response.status = fault->status;
+            for (const auto& [name, value] : fault->headers) response.set_header(name, value);
+            if (fault->kind == admin::FaultKind::Reply) {
+                response.set_content(body, fault->contentType);
+                return true;
+            }
+            // The length of the whole body is announced; half of it comes, then the connection ends.
+            auto sent = std::make_shared<std::string>(std::move(body));
+            response.set_content_provider(sent->size(), fault->contentType,
+                                          [sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                              const size_t half = sent->size() / 2;
+                                              if (offset < half) sink.write(sent->data() + offset, half - offset);
+                                              return offset < half;
+                                          });
+            return true;
+        }
         case admin::FaultKind::Drop:
             if (!admin::dropConnection(state.port.load(), request.remote_addr, request.remote_port)) {
                 // Could not find the socket: cut the reply short after its headers instead.

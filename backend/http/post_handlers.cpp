@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "backend/http/handlers.h"
-#include "backend/wire/form_encoding.h"
 
 namespace obrix::backend::http {
 namespace {

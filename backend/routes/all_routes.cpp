@@ -15,6 +15,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerSessionRoutes(registry);
     registerOlderStubRoutes(registry);
     registerProfileRoutes(registry);
+    registerAvailabilityRoutes(registry);
     registerRatingRoutes(registry);
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);

@@ -21,10 +21,13 @@ void registerHoursRoutes(routing::RouteRegistry& registry);
 void registerSessionRoutes(routing::RouteRegistry& registry);
 void registerOlderStubRoutes(routing::RouteRegistry& registry);
 void registerProfileRoutes(routing::RouteRegistry& registry);
+void registerAvailabilityRoutes(routing::RouteRegistry& registry);
 void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
 // The position reports received, oldest first (the admin interface shows them).
 nlohmann::json positionReports(store::Database& db);
+// Changes a shift's action set ("boton", any JSON value) or state ("indicativo", a text).
+nlohmann::json changeShift(store::Database& db, const nlohmann::json& body);
 
 }  // namespace obrix::backend::routes

@@ -199,6 +199,26 @@ nlohmann::json positionReports(store::Database& db) {
     return reports;
 }
 
+nlohmann::json changeShift(store::Database& db, const nlohmann::json& body) {
+    if (!body.is_object() || !body.contains("codigo") || !body["codigo"].is_number_integer())
+        return {{"error", "\"codigo\" (a whole number) is required"}};
+    const int64_t code = body["codigo"].get<int64_t>();
+    int changed = 0;
+    // Each column is named here, never taken from the request.
+    const std::pair<const char*, const char*> columns[] = {{"boton", "UPDATE turnos_trabajador SET boton = ?1 WHERE codigo = ?2"},
+                                                           {"indicativo", "UPDATE turnos_trabajador SET indicativo = ?1 WHERE codigo = ?2"}};
+    for (const auto& [member, sql] : columns) {
+        if (!body.contains(member)) continue;
+        const json& value = body[member];
+        auto update = db.prepare(sql);
+        update.bind(1, std::string(member) == "boton" ? value.dump() : value.get<std::string>()).bind(2, code);
+        update.step();
+        changed += db.changes();
+    }
+    if (changed == 0) return {{"error", "no such shift, or nothing to change"}};
+    return {{"ok", true}, {"codigo", code}};
+}
+
 void registerShiftRoutes(routing::RouteRegistry& registry) {
     registry.addController("ServicioDisponibilidad/ConsultarServiciosActivosVidizuv", serviciosActivos);
     registry.addController("ServicioDisponibilidad/ConsultarTurnoDetalle", consultarTurnoDetalle);

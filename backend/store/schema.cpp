@@ -157,6 +157,20 @@ CREATE TABLE IF NOT EXISTS idiomas (
   codigo INTEGER PRIMARY KEY,
   descripcion TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS horarios_disponibles (
+  codigo INTEGER PRIMARY KEY,
+  codigo_rol INTEGER NOT NULL,
+  fecha TEXT NOT NULL,        -- YYYY-MM-DD
+  hora_inicio TEXT NOT NULL,  -- H:MM, 24-hour, as the app sends it
+  hora_fin TEXT NOT NULL,
+  minuto_inicio INTEGER NOT NULL,  -- minutes of the day, for ordering and overlaps
+  minuto_fin INTEGER NOT NULL,
+  precio INTEGER NOT NULL,
+  tipo INTEGER NOT NULL       -- 1 a specific date, 2 a weekday
+);
+CREATE TABLE IF NOT EXISTS fechas_especiales (
+  fecha TEXT PRIMARY KEY      -- YYYY-MM-DD
+);
 CREATE TABLE IF NOT EXISTS calificaciones_negocio (
   codigo INTEGER PRIMARY KEY AUTOINCREMENT,
   codigo_servicio TEXT NOT NULL,   -- as received, so a test sees exactly what the app sent

@@ -150,6 +150,7 @@ const std::vector<SeedAccount>& seedAccounts() {
 void seedDemoData(Database& db) {
     db.exec(kSeed);
     seedProfileData(db);
+    seedAvailability(db);
     seedShifts(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");
     for (const auto& account : seedAccounts()) {

@@ -21,5 +21,7 @@ const std::vector<SeedAccount>& seedAccounts();
 
 // Fills an empty store; the caller runs it inside the transaction that created the tables.
 void seedDemoData(Database& db);
+// The weekly and specific-date availability slots and the calendar's special dates.
+void seedAvailability(Database& db);
 
 }  // namespace obrix::backend::store

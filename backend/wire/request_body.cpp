@@ -1,9 +1,12 @@
 #include "backend/wire/request_body.h"
 
-#include "backend/wire/base64.h"
-#include "backend/wire/form_encoding.h"
+#include "motor/codec/base64.h"
+#include "motor/codec/form_encoding.h"
 
 namespace obrix::backend::wire {
+
+using motor::codec::base64Decode;
+using motor::codec::formDecode;
 
 std::vector<RawPair> splitBody(std::string_view body) {
     std::vector<RawPair> pairs;
@@ -27,7 +30,7 @@ std::vector<RawPair> splitBody(std::string_view body) {
 
 std::optional<std::string> queryRoute(const std::vector<RawPair>& pairs) {
     for (const auto& pair : pairs) {
-        if (pair.name == "QUERY") return formDecode(pair.value);
+        if (pair.name == "QUERY") return formDecode(pair.value).value_or(pair.value);
     }
     return std::nullopt;
 }
@@ -41,10 +44,11 @@ std::vector<Field> decodeFields(const std::vector<RawPair>& pairs, ValueEncoding
             continue;
         }
         if (encoding == ValueEncoding::Form) {
-            fields.push_back({formDecode(pair.name), formDecode(pair.value), true});
+            auto value = formDecode(pair.value);
+            fields.push_back({formDecode(pair.name).value_or(pair.name), value.value_or(pair.value), value.has_value()});
             continue;
         }
-        auto decoded = decodeBase64(pair.value);
+        auto decoded = base64Decode(pair.value);
         if (decoded) {
             fields.push_back({pair.name, std::move(*decoded), true});
         } else {

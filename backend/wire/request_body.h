@@ -3,6 +3,9 @@
 // Values are read from the RAW body: it is split on "&" and each piece on its first "=", and
 // only then is each value decoded as its route requires (Base64, or percent-encoding for the
 // older scripts). Decoding the whole body as a form first would turn Base64's "+" into blanks.
+// The values are decoded with the app's own codecs (motor/codec, a Qt-free library the back end
+// links), so the server reads exactly what the app writes: ":" stays ":" in the older routes,
+// and a "%" without two hex digits is a garbled value, as a Base64 value that does not decode.
 #include <optional>
 #include <string>
 #include <string_view>

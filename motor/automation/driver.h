@@ -75,7 +75,8 @@ Query containing(std::string piece);
 struct Found {
     Object object;
     Bounds bounds;  // stage units
-    Point center;
+    Point center;   // of the part that can be seen (of the whole when none can)
+    Bounds seen{};  // the part that can be seen: inside the screen and every clipping group above
 };
 // Visible matches in painting order; find gives the topmost (the one a finger would meet). The
 // centre is that of the part on screen, so a row half cut by its scroll view is still hit.

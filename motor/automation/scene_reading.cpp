@@ -183,7 +183,8 @@ void collect(const std::shared_ptr<Node>& node, const Query& q, std::vector<Foun
             if (onScreen || q.anywhere) {
                 // Aim at the part that can be seen, so a row cut by its scroll view is still hit.
                 const Bounds aim = onScreen ? part : b;
-                out.push_back({Object(c), b, {(aim.xMin + aim.xMax) / 2, (aim.yMin + aim.yMax) / 2}});
+                out.push_back({Object(c), b, {(aim.xMin + aim.xMax) / 2, (aim.yMin + aim.yMax) / 2},
+                               onScreen ? part : Bounds{}});
             }
         }
         collect(c, q, out);

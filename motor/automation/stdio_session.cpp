@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "motor/automation/driver.h"
+#include "motor/automation/line_splitter.h"
 #include "motor/automation/quit_request.h"
 #include "motor/engine.h"
 
@@ -19,7 +20,7 @@ constexpr size_t kLongestLine = 16u << 20;
 
 struct Session {
     int answers = -1;  // the real standard output, kept apart from the process's fd 1
-    std::string pending;
+    LineSplitter lines{kLongestLine};
     bool busy = false;  // a verb is running (a "wait" runs the event loop inside it)
     bool inputEnded = false;
     bool finished = false;
@@ -61,19 +62,14 @@ void runPendingLines() {
     s.busy = true;
     for (;;) {
         if (s.finished || builtin::quitRequested()) break;
-        const size_t end = s.pending.find('\n');
-        if (end == std::string::npos) {
-            if (s.pending.size() > kLongestLine) {
-                s.pending.clear();
-                writeAnswer(R"({"ok":false,"error":"line too long"})");
-            }
-            break;
+        const auto line = s.lines.next();
+        if (!line) break;
+        if (line->tooLong) {
+            writeAnswer(R"({"ok":false,"error":"line too long"})");
+            continue;
         }
-        std::string line = s.pending.substr(0, end);
-        s.pending.erase(0, end + 1);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        writeAnswer(executeLine(line));
+        if (line->text.find_first_not_of(" \t") == std::string::npos) continue;
+        writeAnswer(executeLine(line->text));
     }
     s.busy = false;
     if (builtin::quitRequested()) finish(builtin::quitCode());
@@ -90,10 +86,9 @@ void readInput() {
         s.inputEnded = true;
         if (s.notifier) s.notifier->setEnabled(false);
     } else {
-        s.pending.append(buf, static_cast<size_t>(n));
+        s.lines.feed(std::string_view(buf, static_cast<size_t>(n)));
     }
-    // A last line without its newline still counts once the input has ended.
-    if (s.inputEnded && !s.pending.empty() && s.pending.back() != '\n') s.pending.push_back('\n');
+    if (s.inputEnded) s.lines.end();
     runPendingLines();
 }
 

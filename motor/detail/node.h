@@ -1,6 +1,7 @@
 #pragma once
 // The scene's objects as the engine keeps them. Internal to the engine.
 #include <QImage>
+#include <QPainterPath>
 #include <QTransform>
 #include <functional>
 #include <map>
@@ -33,6 +34,16 @@ struct ImageSheetData {
     double frameWidth = 0;
     double frameHeight = 0;
     int frameCount = 0;
+};
+
+// What the painter keeps between frames for one object, remade when what it was made from changes.
+struct PaintCache {
+    qint64 pictureKey = 0;  // the picture's cacheKey() the scaled copy was made from
+    QSize scaledSize;
+    QImage scaled;          // the picture at the device size it is drawn at
+    QSizeF outlineSize;
+    double outlineRadius = -1;
+    QPainterPath outline;   // a rounded rectangle's or circle's outline in own units
 };
 
 struct Listener {
@@ -68,6 +79,7 @@ struct Node : std::enable_shared_from_this<Node> {
     std::shared_ptr<ImageSheetData> sheet;
     int frame = 1;
     std::unique_ptr<TextState> text;
+    mutable PaintCache paintCache;
 
     std::string id;
     std::map<std::string, Value> props;

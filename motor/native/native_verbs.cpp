@@ -111,6 +111,14 @@ TextInput inputAt(const std::vector<TextInput>& candidates, const Point& p) {
     return {};
 }
 
+// The inputs a command may name: those on screen, or every one with "anywhere".
+std::vector<TextInput> candidateInputs(bool anywhere) {
+    std::vector<TextInput> candidates;
+    for (const auto& input : driver::inputs())
+        if (anywhere || onScreen(input)) candidates.push_back(input);
+    return candidates;
+}
+
 // The input a command names, or the null input when it names none. Failure when it names one
 // that is not there.
 TextInput namedInput(const Json& c, bool textIsContent) {
@@ -118,9 +126,7 @@ TextInput namedInput(const Json& c, bool textIsContent) {
     const Json& spec = inTarget ? c.at("target") : c;
     if (!spec.is_object()) throw Failure("\"target\" must be an object");
     const bool anywhere = fields::flag(spec, "anywhere", false);
-    std::vector<TextInput> candidates;
-    for (const auto& input : driver::inputs())
-        if (anywhere || onScreen(input)) candidates.push_back(input);
+    std::vector<TextInput> candidates = candidateInputs(anywhere);
 
     if (spec.contains("x") || spec.contains("y")) {
         const Point p{fields::requiredNumber(spec, "x"), fields::requiredNumber(spec, "y")};
@@ -139,6 +145,19 @@ TextInput namedInput(const Json& c, bool textIsContent) {
     }
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
         if ((id.empty() || it->id() == id) && (shown.empty() || showsText(*it, shown, !exact.empty()))) return *it;
+    if (!id.empty() && shown.empty()) {
+        // An id no input has names the input under the drawn object that has it (a field drawn
+        // over its input). Typing into one not shown yet starts as a person would: a tap on the
+        // drawn field opens it.
+        automation::Query drawn = automation::byId(id);
+        drawn.anywhere = anywhere;
+        if (const auto found = automation::find(drawn)) {
+            if (TextInput under = inputAt(candidates, found->center)) return under;
+            // A first tap may only end the editing of another field: a person taps again.
+            for (int tap = 0; textIsContent && tap < 2 && automation::tap(drawn); ++tap)
+                if (TextInput under = inputAt(candidateInputs(anywhere), found->center)) return under;
+        }
+    }
     if (!shown.empty()) {
         automation::Query label = exact.empty() ? automation::containing(shown) : automation::byText(shown);
         label.id = id;

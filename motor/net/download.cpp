@@ -1,9 +1,9 @@
 #include "motor/net/download.h"
 
-#include <QSaveFile>
 #include <memory>
 
 #include "motor/core/containment.h"
+#include "motor/files/replacing_file.h"
 #include "motor/files/safe_names.h"
 #include "motor/log/log.h"
 #include "motor/net/address_policy.h"
@@ -17,7 +17,8 @@ namespace {
 struct Transfer {
     DownloadHandler handler;
     QString target;
-    std::unique_ptr<QSaveFile> file;  // opened with the first bytes
+    bool durable = true;                       // false in the temporary folder (see ReplacingFile)
+    std::unique_ptr<files::ReplacingFile> file;  // opened with the first bytes
     long long written = 0;
     bool writeFailed = false;
 
@@ -29,11 +30,10 @@ struct Transfer {
 
     bool write(std::string_view chunk) {
         if (!file) {
-            file = std::make_unique<QSaveFile>(target);
-            if (!file->open(QIODevice::WriteOnly)) return fail();
+            file = std::make_unique<files::ReplacingFile>(target, durable);
+            if (!file->open()) return fail();
         }
-        if (file->write(chunk.data(), static_cast<qint64>(chunk.size())) != static_cast<qint64>(chunk.size()))
-            return fail();
+        if (!file->write(chunk)) return fail();
         written += static_cast<long long>(chunk.size());
         return true;
     }
@@ -48,7 +48,7 @@ struct Transfer {
         DownloadEvent event;
         event.phase = DownloadEvent::Phase::Ended;
         if (isError || writeFailed) {
-            if (file) file->cancelWriting();
+            if (file) file->cancel();
             file.reset();
             event.isError = true;
         } else {
@@ -94,6 +94,7 @@ void download(const std::string& url, Directory dir, const std::string& name, Do
     auto transfer = std::make_shared<Transfer>();
     transfer->handler = std::move(handler);
     transfer->target = QString::fromStdString(files::pathFor(name, dir));
+    transfer->durable = dir != Directory::Temporary;
 
     DownloadSink sink;
     sink.began = [transfer] { transfer->send(DownloadEvent{}); };

@@ -3,24 +3,44 @@
 #include "motor/core/containment.h"
 #include "motor/log/log.h"
 #include "motor/net/request_log.h"
+#include "motor/net/request_worker.h"
 #include "motor/net/transport.h"
+#include "motor/settings/settings.h"
 
 namespace motor::net {
 namespace {
+// Set by tests; 0: the "net.timeout" setting decides.
 int& timeoutSetting() {
-    static int ms = kDefaultRequestTimeoutMs;
+    static int ms = 0;
     return ms;
 }
 
+// A transport that did not decode the body (a test's) has it decoded here.
 void deliver(const std::function<void(const Response&)>& onReply, const Response& response) {
+    Response decoded;
+    const Response* r = &response;
+    if (!response.isError && static_cast<long long>(response.body.size()) > RequestWorker::maxReplyBytes()) {
+        decoded.isError = true;  // past the cap: a transport failure, whoever carried it
+        decoded.decoded = true;
+        r = &decoded;
+    } else if (!response.decoded) {
+        decoded = response;
+        decoded.decoded = true;
+        if (auto value = codec::decodeJson(decoded.body)) decoded.json = std::make_shared<Json>(std::move(*value));
+        r = &decoded;
+    }
     protectedCall("reply", [&] {
-        if (onReply) onReply(response);
+        if (onReply) onReply(*r);
     });
 }
 }  // namespace
 
-void setRequestTimeoutMs(int ms) { timeoutSetting() = ms > 0 ? ms : kDefaultRequestTimeoutMs; }
-int requestTimeoutMs() { return timeoutSetting(); }
+void setRequestTimeoutMs(int ms) { timeoutSetting() = ms > 0 ? ms : 0; }
+int requestTimeoutMs() {
+    if (timeoutSetting() > 0) return timeoutSetting();
+    const int configured = settings::getInt("net.timeout", kDefaultRequestTimeoutMs);
+    return configured > 0 ? configured : kDefaultRequestTimeoutMs;
+}
 
 void post(const std::string& url, const std::string& body, std::function<void(const Response&)> onReply) {
     Transport& transport = currentTransport();

@@ -20,7 +20,8 @@ inline constexpr int kDefaultRequestTimeoutMs = 30000;
 
 void post(const std::string& url, const std::string& body, std::function<void(const Response&)> onReply);
 
-// Inactivity time-out of POSTs and downloads (tests shorten it; 0 or less restores the default).
+// Inactivity time-out of POSTs and downloads: the "net.timeout" setting (30 s, the platform's
+// default); tests may shorten it (0 or less gives the setting back its say).
 void setRequestTimeoutMs(int ms);
 int requestTimeoutMs();
 

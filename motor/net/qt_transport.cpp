@@ -1,8 +1,10 @@
 #include "motor/net/qt_transport.h"
 
 #include "motor/net/address_policy.h"
+#include "motor/net/request_worker.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -10,7 +12,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <memory>
 
@@ -26,8 +27,13 @@ public:
     bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
 };
 
-QNetworkAccessManager& manager() {
+QPointer<QNetworkAccessManager>& managerSlot() {
     static QPointer<QNetworkAccessManager> instance;
+    return instance;
+}
+
+QNetworkAccessManager& manager() {
+    auto& instance = managerSlot();
     if (!instance) {
         instance = new QNetworkAccessManager(QCoreApplication::instance());
         instance->setCookieJar(new NoCookieJar(instance));
@@ -87,35 +93,28 @@ void runLater(std::function<void()> fn) {
 }  // namespace
 
 void abortTransfersInFlight() {
-    auto& m = manager();
-    const auto replies = m.findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly);
+    RequestWorker::instance().stop();
+    QPointer<QNetworkAccessManager>& m = managerSlot();
+    if (!m) return;
+    const auto replies = m->findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly);
     for (QNetworkReply* reply : replies) {
         QObject::disconnect(reply, nullptr, nullptr, nullptr);
         reply->abort();
         delete reply;
     }
+    // The manager goes too, and with it its HTTP thread and what that thread still holds; a later
+    // transfer makes a new one.
+    delete m.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 namespace {
 
 class QtTransport final : public Transport {
 public:
+    // Requests go on their own thread and connections (request_worker.h).
     void post(const PostRequest& req, std::function<void(const Response&)> done) override {
-        QNetworkRequest request = makeRequest(req.url, req.timeoutMs);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray::fromStdString(req.contentType));
-        QNetworkReply* reply = guardRedirects(manager().post(request, QByteArray::fromStdString(req.body)));
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
-            Response r;
-            r.status = statusOf(reply);
-            r.isError = brokeInTransit(reply, r.status);
-            if (r.isError) {
-                r.status = 0;
-            } else {
-                r.body = reply->readAll().toStdString();
-            }
-            reply->deleteLater();
-            done(r);
-        });
+        RequestWorker::instance().post(req, std::move(done));
     }
 
     void download(const DownloadRequest& req, DownloadSink sink) override {
@@ -199,24 +198,7 @@ public:
     }
 
     void probe(const std::string& host, int port, int timeoutMs, std::function<void(bool)> done) override {
-        auto* socket = new QTcpSocket();
-        auto* timer = new QTimer(socket);
-        timer->setSingleShot(true);
-        auto finished = std::make_shared<bool>(false);
-        // The answer always comes on a later turn, also when connectToHost fails at once.
-        auto finish = [socket, finished, done = std::move(done)](bool reachable) {
-            if (*finished) return;
-            *finished = true;
-            socket->abort();
-            socket->deleteLater();
-            runLater([done, reachable] { done(reachable); });
-        };
-        QObject::connect(socket, &QTcpSocket::connected, socket, [finish] { finish(true); });
-        QObject::connect(socket, &QAbstractSocket::errorOccurred, socket,
-                         [finish](QAbstractSocket::SocketError) { finish(false); });
-        QObject::connect(timer, &QTimer::timeout, socket, [finish] { finish(false); });
-        timer->start(timeoutMs);
-        socket->connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
+        RequestWorker::instance().probe(host, port, timeoutMs, std::move(done));
     }
 
     void defer(std::function<void()> fn) override { runLater(std::move(fn)); }

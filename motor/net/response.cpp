@@ -8,7 +8,7 @@ bool isTransportFailure(const Response& response, bool routeExaminesReply) {
     if (response.isError) return true;
     if (response.status >= 200 && response.status <= 299) return false;
     if (!routeExaminesReply) return true;
-    return !codec::decodeJson(response.body).has_value();
+    return response.decoded ? !response.json : !codec::decodeJson(response.body).has_value();
 }
 
 }  // namespace motor::net

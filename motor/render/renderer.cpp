@@ -59,6 +59,49 @@ bool outsideArea(const Node& n, const QTransform& t, const QRectF& area) {
     return !t.mapRect(box.adjusted(-margin, -margin, margin, margin)).intersects(area);
 }
 
+// Pictures drawn smaller or larger than they are, without turning, are scaled once to their
+// device size and then copied as they are, frame after frame, instead of being filtered anew each
+// time. Copies larger than this are not kept (a screen's background would double its memory).
+constexpr qint64 kMostScaledBytes = 512 * 1024;
+
+void drawPicture(QPainter& p, const Node& n, const QTransform& t, const QRectF& box) {
+    const QImage& picture = n.image;
+    if (t.type() > QTransform::TxScale || picture.isNull()) {
+        p.drawImage(box, picture);
+        return;
+    }
+    const QRectF device = t.mapRect(box);
+    const QSize size(qRound(device.width()), qRound(device.height()));
+    if (size.isEmpty() || size == picture.size() || qint64(size.width()) * size.height() * 4 > kMostScaledBytes) {
+        p.drawImage(box, picture);
+        return;
+    }
+    PaintCache& c = n.paintCache;
+    if (c.pictureKey != picture.cacheKey() || c.scaledSize != size) {
+        c.scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        c.pictureKey = picture.cacheKey();
+        c.scaledSize = size;
+    }
+    p.setTransform(QTransform());
+    p.drawImage(QPoint(qRound(device.left()), qRound(device.top())), c.scaled);
+    p.setTransform(t);
+}
+
+// A rounded rectangle's or a circle's outline, kept while its size and corner stay the same.
+const QPainterPath& outlineOf(const Node& n, const QRectF& box) {
+    PaintCache& c = n.paintCache;
+    const double radius = n.kind == Kind::Circle ? -2 : n.cornerRadius;
+    if (c.outlineSize != box.size() || c.outlineRadius != radius) {
+        QPainterPath path;
+        if (n.kind == Kind::Circle) path.addEllipse(box);
+        else path.addRoundedRect(box, n.cornerRadius, n.cornerRadius);
+        c.outline = path;
+        c.outlineSize = box.size();
+        c.outlineRadius = radius;
+    }
+    return c.outline;
+}
+
 void paintNode(QPainter& p, const Node& n, const QTransform& parentToDevice, double parentAlpha, const QRectF& area) {
     if (!n.visible) return;
     const double alpha = parentAlpha * n.alpha;
@@ -87,12 +130,9 @@ void paintNode(QPainter& p, const Node& n, const QTransform& parentToDevice, dou
             p.drawRect(box);
             return;
         case Kind::RoundedRect:
-            applyFillAndStroke(p, n);
-            p.drawRoundedRect(box, n.cornerRadius, n.cornerRadius);
-            return;
         case Kind::Circle:
             applyFillAndStroke(p, n);
-            p.drawEllipse(box);
+            p.drawPath(outlineOf(n, box));
             return;
         case Kind::Line: {
             if (n.points.size() < 2 || n.strokeWidth <= 0) return;
@@ -114,7 +154,7 @@ void paintNode(QPainter& p, const Node& n, const QTransform& parentToDevice, dou
             return;
         }
         case Kind::Image:
-            p.drawImage(box, n.image);
+            drawPicture(p, n, t, box);
             return;
         case Kind::SheetFrame: {
             if (!n.sheet) return;

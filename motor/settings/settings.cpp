@@ -19,6 +19,7 @@ std::vector<Entry>& table() {
         {"map.geocoder", "https://nominatim.openstreetmap.org/reverse", "reverse geocoding service address"},
         {"probe.host", "example.com", "host of the reachability probe"},
         {"probe.port", "80", "port of the reachability probe"},
+        {"net.timeout", "30000", "inactivity time-out of requests and downloads, in ms (the platform's default)"},
         {"push.socket", "", "local socket that receives desktop notifications; empty: <data folder>/push.sock"},
         {"push.launch", "", "the notification the app was launched with, one JSON line; empty: none"},
         {"location.source", "none",

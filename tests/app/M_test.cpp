@@ -63,7 +63,9 @@ TEST_F(Marco, TitleBarGeometryOnEachDevice) {
         {"phone", phoneW, phoneW, 0},
         {"phone-ios", phoneW, phoneW, 47.0 * 1024 / 844},  // the bar starts under the status bar
         {"tablet", 768, 768, 0},
-        {"wide", 768, 0.7 * 768, 0},  // 600 x 700 points: 896 units high
+        // 600 x 700 points: 896 units high, the top 64 cropped away; the bar comes down to the
+        // visible top edge so that it and its controls show.
+        {"wide", 768, 0.7 * 768, 64},
     };
     for (const auto& c : cases) {
         perfil(c.profile);

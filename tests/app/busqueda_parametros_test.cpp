@@ -118,15 +118,36 @@ TEST_F(Splash, AcceptedKeptLoginOpensTheHomeTwoSecondsLater) {
 
 TEST_F(Splash, FailedSignInRequestKeepsTheLoginAndOpensSignInAfterASecond) {
     filesqlite::Insertar_Valores_Login("ana@obrix.co", "clave123");
-    for (auto answer : {FakeAnswer::transportError(), FakeAnswer::text("<html>")}) {
+    // Replies that are no sign-in: none names the worker by a usable person code.
+    const std::pair<const char*, FakeAnswer> respuestas[] = {
+        {"transport failure", FakeAnswer::transportError()},
+        {"not JSON", FakeAnswer::text("<html>")},
+        {"an empty object", FakeAnswer::json("{}")},
+        {"a list", FakeAnswer::json("[1,2,3]")},
+        {"code false", FakeAnswer::json(R"({"code":false})")},
+        {"a person code that is no number", FakeAnswer::json(R"({"codigo_persona":"abc"})")},
+        {"an empty person code", FakeAnswer::json(R"({"code":1,"codigo_persona":""})")},
+        {"a null person code", FakeAnswer::json(R"({"code":1,"codigo_persona":null})")},
+        {"a negative person code", FakeAnswer::json(R"({"code":1,"codigo_persona":-4})")},
+        {"a server error with a JSON body", FakeAnswer::httpError(500, R"({"message":"Internal"})")},
+    };
+    for (const auto& [nombre, answer] : respuestas) {
+        SCOPED_TRACE(nombre);
         fake.answerOnce("Login/IniciarSesion", answer);
         busqueda_parametros::buscar_sesiones();
         advance(999);
         EXPECT_FALSE(enInicioDeSesion());
         advance(1);
         EXPECT_TRUE(enInicioDeSesion());
+        EXPECT_FALSE(enInicio());
+        EXPECT_EQ(menu_trab::salida, 1);
         EXPECT_EQ(filesqlite::Ver_Datos_Login().size(), 1u);
+        EXPECT_TRUE(motor::native::pendingAlerts().empty());
+        advance(5000);
+        EXPECT_TRUE(fake.requestsTo("Persona/ConsultarDatosPersona").empty());
         startEngine("phone");
+        menu_trab::salida = 0;
+        menu_trab_prin::pantalla.clear();
     }
 }
 

@@ -86,6 +86,28 @@ protected:
     motor::net::FakeTransport fake;
 };
 
+// The automation types into a field named by the field's id, as the protocol says; the eye has an
+// id of its own, so naming the password field never reaches it.
+TEST_F(InicioLoginGuion, AutomationTypesIntoAFieldNamedByItsId) {
+    fichaInicioLogin::fichaLogin();
+    struct Caso {
+        const char* id;
+        const char* texto;
+        const char* variable;
+    };
+    for (const Caso c : {Caso{"email", "ana@obrix.co", "email_input"}, Caso{"password", "Clave2024", "password_input"}}) {
+        SCOPED_TRACE(c.id);
+        const auto r = automation::execute({{"cmd", "type"}, {"id", c.id}, {"text", c.texto}});
+        EXPECT_EQ(r.value("ok", false), true) << r.dump();
+        EXPECT_EQ(valoresFormulario::texto(c.variable), c.texto);
+        motor::touch::tap(384, limites::top() + 10);  // closes the field
+    }
+    const auto ojo = automation::find(automation::byId("password_ojo"));
+    const auto campo = automation::find(automation::byId("password"));
+    ASSERT_TRUE(ojo && campo);
+    EXPECT_NE(ojo->object, campo->object);
+}
+
 TEST_F(InicioLoginGuion, EmptyFieldsAreReportedInOrderAndNothingIsSent) {
     struct Caso {
         std::string correo;
@@ -158,6 +180,15 @@ TEST_F(InicioLoginGuion, EachReplyOutcome) {
         {"transport failure", true, FakeAnswer::transportError(), {{"", fallo, "OK"}}, ""},
         {"server error page", true, FakeAnswer::httpError(500, "<html>"), {{"", fallo, "OK"}}, ""},
         {"not JSON", true, FakeAnswer::text("<html>"), {}, ""},
+        // Replies that carry no usable person code are no sign-in, whatever their style says.
+        {"an empty object", true, FakeAnswer::json("{}"), {{"", fallo, "OK"}}, ""},
+        {"a list", true, FakeAnswer::json("[1,2,3]"), {{"", fallo, "OK"}}, ""},
+        {"code false", true, FakeAnswer::json(R"({"code":false})"), {{"", fallo, "OK"}}, ""},
+        {"a person code that is no number", true, FakeAnswer::json(R"({"codigo_persona":"abc"})"), {{"", fallo, "OK"}}, ""},
+        {"a fractional person code", true, FakeAnswer::json(R"({"codigo_persona":10.5})"), {{"", fallo, "OK"}}, ""},
+        {"a person code as a list", true, FakeAnswer::json(R"({"codigo_persona":[101]})"), {{"", fallo, "OK"}}, ""},
+        {"a server error with a JSON body", true, FakeAnswer::httpError(500, R"({"message":"Internal"})"),
+         {{"", fallo, "OK"}}, ""},
         {"offline", false, FakeAnswer::json(R"({"codigo_persona":101})"), {{"", sinConexion, "OK"}}, ""},
     };
     const std::string correo = "ana@obrix.co";
@@ -242,9 +273,9 @@ TEST_F(InicioLoginGuion, WelcomeButtonsLeaveForTheSignInAndTheSignUp) {
     struct Caso {
         std::string boton;
         bool login;
-        std::string provisional;  // the stand-in shown, "" for none
+        bool explicacion;  // the explainer before the sign-up
     };
-    for (const auto& c : {Caso{"btn_no_negocio", true, ""}, Caso{"btn_negocio", false, "Registro"}}) {
+    for (const auto& c : {Caso{"btn_no_negocio", true, false}, Caso{"btn_negocio", false, true}}) {
         SCOPED_TRACE(c.boton);
         reiniciar("phone");
         fichaInicioLogin::fichaInicio();
@@ -254,12 +285,7 @@ TEST_F(InicioLoginGuion, WelcomeButtonsLeaveForTheSignInAndTheSignUp) {
         motor::touch::inject(motor::Phase::Ended, 384, limites::bottom() - (c.login ? 4.2 : 2.9) * fontsize);
         EXPECT_FALSE(pantalla::abierta("fichaInicio"));
         EXPECT_EQ(pantalla::abierta("fichaLogin"), c.login);
-        EXPECT_EQ(pantalla::abierta("pantalla_provisional"), !c.provisional.empty());
-        if (!c.provisional.empty()) {
-            EXPECT_EQ(pantalla_provisional::nombreActual(), c.provisional);
-            tocar("volver");
-            EXPECT_TRUE(pantalla::abierta("fichaInicio"));
-        }
+        EXPECT_EQ(pantalla::abierta("explicacion"), c.explicacion);
     }
 }
 
@@ -270,20 +296,19 @@ TEST_F(InicioLoginGuion, SignInLinksLeaveAndComingBackShowsEmptyFields) {
         std::string volver;    // that screen's way back
     };
     for (const auto& c : {Caso{"olvido_clave", "RestaurarClave", "btn_volver"},
-                          Caso{"registrate", "pantalla_provisional", "volver"}}) {
+                          Caso{"registrate", "explicacion", ""}}) {
         SCOPED_TRACE(c.area);
         reiniciar("phone");
         fichaInicioLogin::fichaLogin();
         escribirLogin("ana@obrix.co", "Clave2024");
         tocar(c.area);
         EXPECT_FALSE(pantalla::abierta("fichaLogin"));
-        if (c.pantalla == "pantalla_provisional") {
-            ASSERT_TRUE(pantalla::abierta("pantalla_provisional"));
-            EXPECT_EQ(pantalla_provisional::nombreActual(), "Registro");
-        } else {
-            ASSERT_TRUE(pantalla::abierta(c.pantalla));
-        }
-        tocar(c.volver);
+        ASSERT_TRUE(pantalla::abierta(c.pantalla));
+        // The explainer offers no way back; the sign-in screen is opened again as a later visit would.
+        if (c.volver.empty())
+            fichaInicioLogin::fichaLogin();
+        else
+            tocar(c.volver);
         ASSERT_TRUE(pantalla::abierta("fichaLogin"));
         EXPECT_EQ(valoresFormulario::texto("email_input"), "");
         EXPECT_EQ(valoresFormulario::texto("password_input"), "");

@@ -2,6 +2,7 @@
 // secure storage. A second, independent connection inspects the file the way a new start of the
 // app (or someone reading the device's files) would see it.
 #include "app/filesqlite/filesqlite.h"
+#include "app/filesqlite/tablas.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,6 +18,10 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <chrono>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "motor/files/paths.h"
 #include "motor/log/log.h"
@@ -659,7 +664,7 @@ TEST_F(AlmacenLocal, DamagedFileIsKeptAsideAndAFreshStoreTakesItsPlace) {
     struct Caso {
         const char* nombre;
         std::function<void(const std::string&)> danar;
-        std::string apartado;  // the bytes expected in the kept file ("" for a folder)
+        std::string apartado;  // the bytes expected in the kept file ("" when not a plain file)
     };
     const std::string basura(3000, '\x5a');
     const std::string cabeceraYBasura =
@@ -669,6 +674,9 @@ TEST_F(AlmacenLocal, DamagedFileIsKeptAsideAndAFreshStoreTakesItsPlace) {
         {"database header followed by garbage",
          [&](const std::string& r) { escribirArchivo(r, cabeceraYBasura); }, cabeceraYBasura},
         {"a folder in its place", [](const std::string& r) { fs::create_directory(r); }, ""},
+        {"a link to nothing", [](const std::string& r) { fs::create_symlink(r + "-gone/x.db", r); }, ""},
+        {"a link to a device", [](const std::string& r) { fs::create_symlink("/dev/null", r); }, ""},
+        {"a pipe", [](const std::string& r) { ASSERT_EQ(::mkfifo(r.c_str(), 0600), 0); }, ""},
     };
     int apartados = 0;
     for (const auto& caso : casos) {
@@ -680,17 +688,131 @@ TEST_F(AlmacenLocal, DamagedFileIsKeptAsideAndAFreshStoreTakesItsPlace) {
         EXPECT_TRUE(filesqlite::Ver_Datos_Login().empty());
         ++apartados;
         const std::string apartado = rutaAlmacen() + ".damaged-" + std::to_string(apartados);
-        ASSERT_TRUE(fs::exists(apartado));
+        std::error_code ec;
+        ASSERT_TRUE(fs::exists(fs::symlink_status(apartado, ec)));
         if (!caso.apartado.empty()) {
             EXPECT_EQ(contenidoDe(apartado), caso.apartado);
         }
 
-        EXPECT_TRUE(filesqlite::Insertar_Valores_Login("despues@correo.co", "despues"));
-        EXPECT_EQ(filesqlite::Ver_Datos_Login().size(), 1u);
-        EXPECT_TRUE(filesqlite::insertarAreas("1", kApostrofe, "0"));
-        EXPECT_EQ(filesqlite::Ver_AreasPersona().size(), 1u);
-        EXPECT_FALSE(archivoAbierto());
+        // Set aside once: the next starts find a store that works.
+        for (int inicio = 1; inicio <= 2; ++inicio) {
+            EXPECT_TRUE(filesqlite::Insertar_Valores_Login("despues@correo.co", "despues"));
+            EXPECT_EQ(filesqlite::Ver_Datos_Login().size(), 1u);
+            EXPECT_TRUE(filesqlite::insertarAreas("1", kApostrofe, "0"));
+            EXPECT_EQ(filesqlite::Ver_AreasPersona().size(), 1u);
+            EXPECT_FALSE(archivoAbierto());
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(rutaAlmacen() + ".damaged-" + std::to_string(apartados + 1), ec)));
+        EXPECT_TRUE(fs::exists("/dev/null")) << "what a link pointed to is left alone";
     }
+}
+
+// An older file whose password stood in CLAVE, found damaged before the password moved: the copy
+// set aside keeps the worker's data but not the secret.
+TEST_F(AlmacenLocal, AFileSetAsideKeepsNoPasswordItStillHeld) {
+    const std::string clave = "clave-antigua-en-archivo-danado";
+    sqlDirecto("PRAGMA page_size = 1024; CREATE TABLE LOGIN (CORREO_ELECTRONICO VARCHAR(200) PRIMARY KEY, "
+               "CLAVE VARCHAR(200)); INSERT INTO LOGIN VALUES ('viejo@correo.co', '" + clave + "');"
+               "CREATE TABLE DATOS_PERSONA (" + std::string(filesqlite::detalle::DATOS_PERSONA.definicion) + ");"
+               "INSERT INTO DATOS_PERSONA (CODIGO_PERSONA, PRIMER_NOMBRE) VALUES (7, 'Luz');");
+    // The worker record's page turns to garbage; the first read of it finds the damage.
+    const auto raiz = sqlDirecto("SELECT rootpage FROM sqlite_master WHERE name = 'DATOS_PERSONA'");
+    ASSERT_EQ(raiz.size(), 1u);
+    std::string bytes = contenidoDe(rutaAlmacen());
+    const std::size_t pagina = (std::stoul(raiz[0]) - 1) * 1024;
+    ASSERT_LE(pagina + 1024, bytes.size());
+    for (std::size_t i = pagina; i < pagina + 1024; ++i) bytes[i] = '\xee';
+    escribirArchivo(rutaAlmacen(), bytes);
+
+    EXPECT_TRUE(filesqlite::Ver_Datos_Persona().empty());
+    EXPECT_TRUE(filesqlite::Ver_Datos_Login().empty()) << "the damaged file went aside with its login";
+    const std::string apartado = rutaAlmacen() + ".damaged-1";
+    ASSERT_TRUE(fs::exists(apartado));
+    const std::string guardado = contenidoDe(apartado);
+    EXPECT_NE(guardado.find("viejo@correo.co"), std::string::npos) << "the rest of what it held is kept";
+    EXPECT_EQ(guardado.find(clave), std::string::npos);
+    EXPECT_EQ(contenidoDe(rutaAlmacen()).find(clave), std::string::npos);
+}
+
+TEST_F(AlmacenLocal, SomethingElseUnderATablesNameGivesWayToTheTable) {
+    struct Caso {
+        const char* nombre;
+        const char* sql;
+    };
+    const Caso casos[] = {
+        {"a view named LOGIN", "CREATE VIEW LOGIN AS SELECT 1 AS CORREO_ELECTRONICO, 2 AS CLAVE"},
+        {"an index named LOGIN", "CREATE TABLE OTRA (a); CREATE INDEX LOGIN ON OTRA (a)"},
+        {"a view named login, in lower case", "CREATE VIEW login AS SELECT 1"},
+        {"a view named DATOS_PERSONA", "CREATE VIEW DATOS_PERSONA AS SELECT 1 AS CODIGO_PERSONA"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        fs::remove(rutaAlmacen());
+        sqlDirecto(caso.sql);
+        for (int intento = 1; intento <= 2; ++intento) {
+            EXPECT_TRUE(filesqlite::Insertar_Valores_Login("ana@correo.co", "clave-de-ana"));
+            EXPECT_EQ(filesqlite::Ver_Datos_Login(),
+                      (filesqlite::Filas{registro({{"CORREO_ELECTRONICO", "ana@correo.co"}, {"CLAVE", "clave-de-ana"}})}));
+            EXPECT_TRUE(filesqlite::Insertar_Valores_Persona({.CODIGO_PERSONA = "7", .PRIMER_NOMBRE = "Luz"}));
+            EXPECT_EQ(columna(filesqlite::Ver_Datos_Persona(), "PRIMER_NOMBRE"), std::vector<std::string>{"Luz"});
+        }
+        EXPECT_TRUE(filesqlite::Eliminar_datos_sesion());
+    }
+}
+
+TEST_F(AlmacenLocal, AnOlderPasswordLeavesTheFileWhateverFormItsRowTakes) {
+    const std::string correo = "antiguo@correo.co";
+    const std::string clave = "clave-en-claro-de-antes-5678";
+    struct Caso {
+        const char* nombre;
+        std::string sql;
+    };
+    const std::string tabla = "CREATE TABLE LOGIN (CORREO_ELECTRONICO VARCHAR(200) PRIMARY KEY, CLAVE VARCHAR(200))";
+    const Caso casos[] = {
+        {"the e-mail stored as a BLOB",
+         tabla + "; INSERT INTO LOGIN VALUES (CAST('" + correo + "' AS BLOB), '" + clave + "')"},
+        {"a trigger that refuses the update",
+         tabla + "; INSERT INTO LOGIN VALUES ('" + correo + "', '" + clave +
+             "'); CREATE TRIGGER guarda BEFORE UPDATE ON LOGIN BEGIN SELECT RAISE(ABORT, 'no'); END"},
+        {"a table without row numbers",
+         tabla + " WITHOUT ROWID; INSERT INTO LOGIN VALUES ('" + correo + "', '" + clave + "')"},
+        {"the password stored as a BLOB",
+         tabla + "; INSERT INTO LOGIN VALUES ('" + correo + "', CAST('" + clave + "' AS BLOB))"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        fs::remove(rutaAlmacen());
+        motor::secure::remove(correo);
+        sqlDirecto(caso.sql);
+        ASSERT_NE(contenidoDe(rutaAlmacen()).find(clave), std::string::npos);
+        for (int inicio = 1; inicio <= 2; ++inicio) {
+            SCOPED_TRACE(inicio);
+            EXPECT_EQ(filesqlite::Ver_Datos_Login(),
+                      (filesqlite::Filas{registro({{"CORREO_ELECTRONICO", correo}, {"CLAVE", clave}})}));
+            EXPECT_EQ(motor::secure::get(correo), clave);
+            EXPECT_EQ(sqlDirecto("SELECT count(*) FROM LOGIN WHERE length(CAST(CLAVE AS BLOB)) > 0"),
+                      std::vector<std::string>{"0"});
+            EXPECT_EQ(contenidoDe(rutaAlmacen()).find(clave), std::string::npos);
+        }
+    }
+}
+
+TEST_F(AlmacenLocal, AStoreHeldByAnotherProcessIsWaitedForBriefly) {
+    ASSERT_TRUE(filesqlite::Insertar_Valores_Login("ana@correo.co", "clave-de-ana"));
+    // Another copy of the app writes for a moment: it holds the file's exclusive lock.
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(rutaAlmacen().c_str(), &otro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread suelta([otro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(otro, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const auto filas = filesqlite::Ver_Datos_Login();
+    suelta.join();
+    sqlite3_close(otro);
+    EXPECT_EQ(filas, (filesqlite::Filas{registro({{"CORREO_ELECTRONICO", "ana@correo.co"}, {"CLAVE", "clave-de-ana"}})}));
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(rutaAlmacen() + ".damaged-1", ec))) << "a busy store is not damaged";
 }
 
 }  // namespace

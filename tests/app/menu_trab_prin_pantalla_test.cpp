@@ -20,6 +20,8 @@
 #include "Vista/pantalla.h"
 #include "tests/app/menu_trab_prin_support.h"
 #include "tests/support/demo_backend.h"
+#include "turnos/turnos.h"
+#include "Vista/icono_carga.h"
 
 using motor::Json;
 using motor::Object;
@@ -63,8 +65,8 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
     using menu_trab_prin::controles;
     const std::vector<Case> cases = {
         {"Ofertas", [] { return menu_trab_prin::btn_ofertas; }, "menu_trab_prin", ""},
-        {"Horarios disponibles", [] { return menu_trab_prin::btn_horarios; }, "horarios", "Horarios"},
-        {"Turnos", [] { return menu_trab_prin::btn_turnos; }, "turnos", "Turnos"},
+        {"Horarios disponibles", [] { return menu_trab_prin::btn_horarios; }, "horarios", "horarios", "regresar"},
+        {"Turnos", [] { return menu_trab_prin::btn_turnos; }, "turnos", "turnos::main"},
         {"bell", [] { return controles().campana.object(); }, "notificaciones", "notificaciones", "regresar"},
         {"photo", [] { return menu_trab_prin::btn_subirfoto; }, "contacto", "Perfil"},
         {"price", [] { return controles().precio; }, "contacto", "Perfil"},
@@ -80,6 +82,13 @@ TEST_F(InicioPantalla, WhereTheControlsLead) {
             EXPECT_EQ(obrix_test::mensajesDeAlerta(), std::vector<std::string>{"En construcción"});
             EXPECT_TRUE(menu_trab_prin::inicioDibujado());
             obrix_test::cerrarAlertas();
+        } else if (c.destino == "turnos::main") {
+            // The shift list itself, on its confirmed shifts; its own tests follow it further.
+            EXPECT_TRUE(turnos::visible());
+            EXPECT_EQ(turnos::pestanaAbierta(), 2);
+            EXPECT_FALSE(menu_trab_prin::inicioDibujado());
+            turnos::destroyInterface();
+            icono::PantallaCarga(false);
         } else {
             EXPECT_TRUE(provisionalEs(c.destino) || pantalla::abierta(c.destino));
             EXPECT_FALSE(menu_trab_prin::inicioDibujado());
@@ -226,7 +235,7 @@ TEST_F(InicioPantalla, RegistrationNoticeAfterSignUp) {
     tocar(textoEnPantalla("Conoce Obrix"));
     EXPECT_FALSE(pantalla::abierta("letreronuevo"));
     EXPECT_EQ(motor::device::openedURLs(), std::vector<std::string>{"https://obrix.example"});
-    EXPECT_TRUE(provisionalEs("Recorrido"));
+    EXPECT_TRUE(pantalla::abierta("onboardingPrincipal"));
     EXPECT_TRUE(menu_trab_prin::inicioDibujado());  // the tour lies over the home
 
     // The next drawing in the run shows no notice.
@@ -269,7 +278,7 @@ TEST_F(InicioPantalla, RegistrationNoticeWithoutAWayOutGetsAceptar) {
         }
         tocar(textoEnPantalla("Aceptar"));
         EXPECT_FALSE(pantalla::abierta("letreronuevo"));
-        EXPECT_FALSE(provisionalEs("Recorrido"));
+        EXPECT_FALSE(pantalla::abierta("onboardingPrincipal"));
         EXPECT_TRUE(menu_trab_prin::inicioDibujado());
     }
 }
@@ -339,7 +348,8 @@ TEST_F(InicioPantalla, ScreenshotsOfTheBannerInterviewAndNotice) {
     advance(1000);
     ASSERT_TRUE(motor::render::saveScreenshot(dir + "/inicio_trabajador_aviso.png"));
     tocar(textoEnPantalla("Ahora no"));
-    tocar(conId(motor::display::stage(), "volver"));
+    ASSERT_TRUE(motor::render::saveScreenshot(dir + "/inicio_trabajador_recorrido.png"));
+    tocar(conId(motor::display::stage(), "recorrido_cerrar"));
     tocar(conId(menu_trab_prin::controles().banner, "Entrevista"));
     ASSERT_TRUE(pantalla::abierta("entrevista"));
     ASSERT_TRUE(motor::render::saveScreenshot(dir + "/inicio_trabajador_entrevista.png"));

@@ -117,6 +117,7 @@ TEST_F(InicioRegistro, AShiftInProgressOpensTheDetailOnlyFromTheHome) {
         r["CODIGO_AREA"] = 3;
         r["C_TELEFONO"] = "";  // its alert belongs to the home as well
         fake.answer("Persona/ConsultarDatosPersona", FakeAnswer::json(motor::codec::encodeJson(r)).after(50));
+        fake.answer("ServicioDisponibilidad/ConsultarTurnoDetalle", FakeAnswer::json("{}"));
         menu_trab_prin::main();
         advance(0);
         if (!sigueEnInicio) {
@@ -126,7 +127,10 @@ TEST_F(InicioRegistro, AShiftInProgressOpensTheDetailOnlyFromTheHome) {
             pantalla_provisional::main("Notificaciones");
         }
         advance(50);
-        EXPECT_EQ(provisionalEs("Detalle de turno"), sigueEnInicio);
+        // The detail of that shift is asked for, the home its back target.
+        const auto detalle = fake.requestsTo("ServicioDisponibilidad/ConsultarTurnoDetalle");
+        EXPECT_EQ(detalle.size(), sigueEnInicio ? 1u : 0u);
+        EXPECT_EQ(menu_trab_prin::pantalla, sigueEnInicio ? "fichaDetalleTurno" : "notificaciones");
         EXPECT_EQ(provisionalEs("Notificaciones"), !sigueEnInicio);
         EXPECT_EQ(obrix_test::mensajesDeAlerta().size(), sigueEnInicio ? 1u : 0u);
         EXPECT_FALSE(menu_trab_prin::inicioDibujado());
@@ -198,7 +202,18 @@ TEST_F(InicioRegistro, FailedLoadsLeaveTheHomeWithoutTheWorker) {
          {"No se ha podido cargar los datos, revisa tu conexión a internet"}},
         {"transport error", true, FakeAnswer::transportError(), {"Algo ha salido mal, no se ha podido cargar los datos"}},
         {"not JSON", true, FakeAnswer::text("<html>error</html>"), {}},
-        {"a list, not a record", true, FakeAnswer::json("[1, 2]"), {}},
+        // Replies that hold none of the record's keys are no record: the request failed.
+        {"a list, not a record", true, FakeAnswer::json("[1, 2]"), {"Algo ha salido mal, no se ha podido cargar los datos"}},
+        {"an empty object", true, FakeAnswer::json("{}"), {"Algo ha salido mal, no se ha podido cargar los datos"}},
+        {"the server's refusal", true, FakeAnswer::json(R"({"error":"No existe la persona"})"),
+         {"Algo ha salido mal, no se ha podido cargar los datos"}},
+        {"a server error with a JSON body", true, FakeAnswer::httpError(500, R"({"message":"Internal"})"),
+         {"Algo ha salido mal, no se ha podido cargar los datos"}},
+        {"every key null", true, FakeAnswer::json(R"({"C_NOMBRES_TRAB":null,"I_COD_PERSONA":null})"),
+         {"Algo ha salido mal, no se ha podido cargar los datos"}},
+        {"keys of kinds nothing reads", true,
+         FakeAnswer::json(R"({"C_NOMBRES_TRAB":[1],"I_COD_PERSONA":true,"UBICACION_PERSONA":"x"})"),
+         {"Algo ha salido mal, no se ha podido cargar los datos"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nombre);
@@ -232,7 +247,8 @@ TEST_F(InicioRegistro, TheRequestCarriesThePersonCodeOfItsSourceAndTheToken) {
         {"signed in, home holds none", 1, std::nullopt, false, "101"},
         {"signed in, home's own", 1, "57", true, "57"},
         {"signed up", 2, "58", false, "58"},
-        // No silent sign-in ran in this process: its code is empty and replaces the home's.
+        // No silent sign-in ran in this process: its code is empty and replaces the home's, and a
+        // request without a person code is never sent.
         {"silent sign-in", 0, "57", false, ""},
     };
     for (const auto& c : cases) {
@@ -250,6 +266,13 @@ TEST_F(InicioRegistro, TheRequestCarriesThePersonCodeOfItsSourceAndTheToken) {
         fake.answer("Persona/ConsultarDatosPersona", FakeAnswer::never());
         fake.clearRecord();
         abrirInicio();
+        if (c.codigoEnviado.empty()) {
+            EXPECT_EQ(pedidosDeRegistro(), 0u);
+            EXPECT_FALSE(icono::cargaVisible());
+            EXPECT_EQ(obrix_test::mensajesDeAlerta(),
+                      std::vector<std::string>{"Algo ha salido mal, no se ha podido cargar los datos"});
+            continue;
+        }
         ASSERT_EQ(pedidosDeRegistro(), 1u);
         const auto sent = fake.requestsTo("Persona/ConsultarDatosPersona")[0];
         EXPECT_EQ(sent.body, "QUERY=Persona/ConsultarDatosPersona&i_codigo_persona=" +

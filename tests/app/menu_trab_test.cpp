@@ -37,6 +37,7 @@
 #include "pantalla_provisional.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/demo_backend.h"
+#include "turnos/turnos.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
     const std::vector<Caso> casos = {
         {"btn_perfil", false, "Perfil", "fichaPerfil",
          Alerta{"", "No se ha podido realizar la búsqueda, revisa tu conexión a internet", "OK"}, false, 1},
-        {"btn_notificaciones", true, "Turnos", "turnos", std::nullopt, false, 1},
+        {"btn_notificaciones", true, "", "turnos", std::nullopt, false, 2},
         {"btn_notificaciones", false, "", "menu_trab_prin", Alerta{"", kSinConexion, "OK"}, true, 1},
         {"btn_billetera", false, "Historial de turnos", "fichaHistorial", std::nullopt, false, 0},
         {"btn_ofertas", true, "", "menu_trab_prin", Alerta{"", "En construcción", "OK"}, false, 1},
@@ -120,7 +121,11 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
         tocar(c.id);
         advance(600);
         EXPECT_EQ(fake.probes().size(), c.sondeos);
-        EXPECT_TRUE(fake.requests().empty());
+        // The shift list asks for the worker's shifts as it opens (its own probe); nothing else is sent.
+        const bool lista = std::string(c.marca) == "turnos";
+        EXPECT_EQ(turnos::visible(), lista);
+        EXPECT_EQ(fake.requests().size(), lista ? 1u : 0u);
+        if (lista) turnos::destroyInterface();
         EXPECT_EQ(alertas(), c.alerta ? std::vector<Alerta>{*c.alerta} : std::vector<Alerta>{});
         EXPECT_EQ(menu_trab::isOpen, c.menuAbierto);
         EXPECT_EQ(pantalla::abierta("menu_trab"), c.menuAbierto);
@@ -132,7 +137,7 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
         } else if (*c.pantalla) {
             EXPECT_EQ(pantalla_provisional::nombreActual(), c.pantalla);
         }
-        if (!c.menuAbierto && !*c.pantalla) {
+        if (!c.menuAbierto && !*c.pantalla && !lista) {
             // Closed as the close area closes it: the button back, shown and enabled.
             EXPECT_TRUE(boton.object().isVisible());
             EXPECT_TRUE(boton.enabled());
@@ -181,7 +186,15 @@ TEST_F(MenuGuionado, TalkToUsOpensTheContactLinkOnlyWhenTheDeviceCan) {
 }
 
 TEST_F(MenuGuionado, SlidesInAndOutAndTheMenuGoesWhenTheVeilHasFaded) {
-    for (const char* perfil : {"phone", "tablet", "wide"}) {
+    struct Perfil {
+        const char* nombre;
+        double arriba;  // the entries' list: its top edge and its height
+        double alto;
+    };
+    // On "wide" the visible top edge counts once, and the list ends at the visible bottom edge so
+    // that the sign-out scrolls into view.
+    for (const Perfil p : {Perfil{"phone", 145, 924}, Perfil{"tablet", 145, 924}, Perfil{"wide", 209, 751}}) {
+        const char* perfil = p.nombre;
         SCOPED_TRACE(perfil);
         reiniciar(perfil);
         const double L = limites::left(), T = limites::top();
@@ -208,9 +221,9 @@ TEST_F(MenuGuionado, SlidesInAndOutAndTheMenuGoesWhenTheVeilHasFaded) {
         EXPECT_DOUBLE_EQ(entradas.width(), 444);
         const auto vista = entradas.object().contentBounds();
         EXPECT_NEAR(vista.xMin, L, 0.01);
-        const double arriba = (T - 100) + (T + 100) + 110.0 / 2 + 90;
+        const double arriba = p.arriba;
         EXPECT_NEAR(vista.yMin, arriba, 0.01);
-        EXPECT_DOUBLE_EQ(entradas.height(), limites::bottom() - (T + 100));
+        EXPECT_DOUBLE_EQ(entradas.height(), p.alto);
         struct Fila {
             const char* id;
             double escala;

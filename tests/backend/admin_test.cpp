@@ -203,3 +203,27 @@ TEST(BackendPushClient, RefusesPathsTheSocketAddressCannotHold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BackendAdmin, ARecoveryCodeCanBeSetToSixDigitsWithALeadingZero) {
+    EXPECT_EQ(admin("POST", "/admin/recovery-code", {{"persona", 101}, {"codigo", "012345"}}).value("error", ""),
+              "no recovery code for that person")
+        << "nothing to replace before the worker asks";
+    ASSERT_EQ(call("Login/RestaurarClave", {{"user", "valentina.gomez@correo.example"}, {"documento", "1020304050"}, {"tipo_rol", "2"}})
+                  .value("flag", false),
+              true);
+    for (const json& malo : {json("12345"), json("1234567"), json("12a456"), json(123456), json(nullptr)})
+        EXPECT_TRUE(admin("POST", "/admin/recovery-code", {{"persona", 101}, {"codigo", malo}}).contains("error")) << malo;
+    ASSERT_EQ(admin("POST", "/admin/recovery-code", {{"persona", "101"}, {"codigo", "012345"}}).value("ok", false), true);
+    EXPECT_EQ(admin("GET", "/admin/recovery-code?persona=101").value("codigo", ""), "012345");
+    // The code as set is the one the server takes, leading zero and all.
+    EXPECT_EQ(call("Login/UpdateClaveCambio", {{"codigoPersona", "101"}, {"password", "Bogota2026"}, {"IMEI", "x"}, {"codigoValidacion", "12345"}})
+                  .value("flag", true),
+              false);
+    EXPECT_EQ(call("Login/UpdateClaveCambio", {{"codigoPersona", "101"}, {"password", "Bogota2026"}, {"IMEI", "x"}, {"codigoValidacion", "012345"}})
+                  .value("flag", false),
+              true);
+}
+
+}  // namespace

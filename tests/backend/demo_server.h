@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/server.h"
-#include "backend/wire/base64.h"
-#include "backend/wire/form_encoding.h"
+#include "motor/codec/base64.h"
+#include "motor/codec/form_encoding.h"
 #include "tests/support/environment.h"
 
 namespace obrix_test {
@@ -23,7 +23,7 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 // "QUERY=<route>&name=<Base64 value>..." as the app sends controller routes.
 inline std::string base64Body(const std::string& route, const Fields& fields) {
     std::string body = "QUERY=" + route;
-    for (const auto& [name, value] : fields) body += "&" + name + "=" + obrix::backend::wire::encodeBase64(value);
+    for (const auto& [name, value] : fields) body += "&" + name + "=" + motor::codec::base64Encode(value);
     return body;
 }
 
@@ -32,7 +32,7 @@ inline std::string formBody(const std::string& route, const Fields& fields) {
     std::string body = route.empty() ? "" : "QUERY=" + route;
     for (const auto& [name, value] : fields) {
         if (!body.empty()) body += "&";
-        body += name + "=" + obrix::backend::wire::formEncode(value);
+        body += name + "=" + motor::codec::formEncode(value);
     }
     return body;
 }

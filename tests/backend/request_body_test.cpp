@@ -3,17 +3,16 @@
 #include <optional>
 
 #include "backend/admin/request_log.h"
-#include "backend/wire/base64.h"
-#include "backend/wire/form_encoding.h"
 #include "backend/wire/request_body.h"
+#include "motor/codec/base64.h"
+#include "motor/codec/form_encoding.h"
 #include "tests/backend/demo_server.h"
 
 namespace {
 
-using obrix::backend::wire::decodeBase64;
-using obrix::backend::wire::encodeBase64;
-using obrix::backend::wire::formDecode;
+using decodeBase64 = decltype(&motor::codec::base64Decode);
 using obrix::backend::wire::splitBody;
+const decodeBase64 kDecode = &motor::codec::base64Decode;
 
 TEST(BackendBase64, DecodesOnlyStandardPaddedText) {
     struct Case {
@@ -36,9 +35,9 @@ TEST(BackendBase64, DecodesOnlyStandardPaddedText) {
         {"fn5-", std::nullopt},    // URL-safe alphabet is not ours
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(decodeBase64(c.text), c.bytes) << c.text;
+        EXPECT_EQ(kDecode(c.text), c.bytes) << c.text;
         if (c.bytes) {
-            EXPECT_EQ(encodeBase64(*c.bytes), c.text);
+            EXPECT_EQ(motor::codec::base64Encode(*c.bytes), c.text);
         }
     }
 }
@@ -58,14 +57,38 @@ TEST(BackendRequestBody, SplitsOnAmpersandThenOnTheFirstEquals) {
     EXPECT_EQ(obrix::backend::wire::queryRoute(pairs), "Login/IniciarSesion");
 }
 
-TEST(BackendFormEncoding, DecodesPercentAndPlusAndKeepsBrokenEscapes) {
-    EXPECT_EQ(formDecode("9%3A05%3A07"), "9:05:07");
-    EXPECT_EQ(formDecode("GMT-5"), "GMT-5");
-    EXPECT_EQ(formDecode("a+b%20c"), "a b c");
-    EXPECT_EQ(formDecode("100%"), "100%");
-    EXPECT_EQ(formDecode("%zz%4"), "%zz%4");
-    EXPECT_EQ(formDecode("%C3%B1"), "ñ");
-    EXPECT_EQ(obrix::backend::wire::formEncode("9:05 AM ñ"), "9%3A05+AM+%C3%B1");
+// The older routes' values read as the app writes them: what the app's encoder gives comes back
+// unchanged, ":" stays as written, and a "%" without two hex digits is a garbled value.
+TEST(BackendFormEncoding, ReadsTheOlderRoutesValuesAsTheAppWritesThem) {
+    struct Case {
+        const char* raw;
+        const char* value;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"9:5:3", "9:5:3", true},
+        {"9%3A05%3A07", "9:05:07", true},
+        {"GMT-5", "GMT-5", true},
+        {"a+b%20c", "a b c", true},
+        {"%C3%B1", "ñ", true},
+        {"100%", "100%", false},
+        {"%zz%4", "%zz%4", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        const auto fields =
+            obrix::backend::wire::decodeFields(splitBody(std::string("QUERY=INSERT_SESION&hora=") + c.raw),
+                                               obrix::backend::wire::ValueEncoding::Form);
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(fields[0].value, c.value);
+        EXPECT_EQ(fields[0].valid, c.valid);
+    }
+    for (const std::string value : {"9:05 AM ñ", "100% & más", "~a.b_c-d"}) {
+        const auto fields = obrix::backend::wire::decodeFields(
+            splitBody("QUERY=INSERT_SESION&v=" + motor::codec::formEncode(value)), obrix::backend::wire::ValueEncoding::Form);
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(fields[0].value, value);
+    }
 }
 
 using BackendRawBody = obrix_test::DemoServerTest;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QFile>
+#include <cctype>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -127,6 +129,7 @@ struct Launch {
     int probePort = 0;
     bool keyring = false;  // keep secrets in the private test keyring (when one runs)
     std::string profile = "phone";
+    std::string start = "2026-03-10T09:30";  // the device's date and time when the app starts
     std::vector<std::string> sets = {};  // further settings, "name=value" each
     std::vector<std::string> extraArgs = {};  // further options of the app binary
 };
@@ -143,7 +146,7 @@ public:
         process_.setProcessEnvironment(env);
         process_.setProgram(appBinary());
         process_.setArguments({QStringLiteral("--automation"), QStringLiteral("--clock"), QStringLiteral("manual"),
-                               QStringLiteral("--start"), QStringLiteral("2026-03-10T09:30"),
+                               QStringLiteral("--start"), QString::fromStdString(launch_.start),
                                QStringLiteral("--profile"), QString::fromStdString(launch_.profile),
                                QStringLiteral("--data"), QString::fromStdString(launch_.dataDir),
                                QStringLiteral("--set"), QString::fromStdString("server.base=" + launch_.baseUrl),
@@ -170,10 +173,12 @@ public:
     const std::string& dataDir() const { return launch_.dataDir; }
 
     // One command out, its answer back; null when the app answers nothing within 30 s.
-    Json send(const Json& command) {
+    Json send(const Json& command) { return sendWithin(command, 30000); }
+    // The same, with the time the app is given to answer.
+    Json sendWithin(const Json& command, int answerMs) {
         process_.write((command.dump() + "\n").c_str());
         while (!process_.canReadLine()) {
-            if (!process_.waitForReadyRead(30000)) return nullptr;
+            if (!process_.waitForReadyRead(answerMs)) return nullptr;
         }
         Json answer = Json::parse(process_.readLine().trimmed().toStdString(), nullptr, false);
         if (answer.is_discarded()) return nullptr;
@@ -224,6 +229,8 @@ public:
     }
     bool shows(const std::string& text) { return find({{"text", text}}).has_value(); }
     bool showsId(const std::string& id) { return find({{"id", id}}).has_value(); }
+    // Drawn somewhere, also scrolled out of its scroll view's window or off the screen.
+    bool holds(const std::string& text) { return find({{"text", text}, {"anywhere", true}}).has_value(); }
     bool showsPiece(const std::string& piece) { return find({{"contains", piece}}).has_value(); }
     Json dump() { return send({{"cmd", "dump"}}); }
     bool tapText(const std::string& text) { return send({{"cmd", "tap"}, {"text", text}}).value("ok", false); }
@@ -283,6 +290,20 @@ public:
         return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
     }
 
+    // Whether the app still runs, and how it ended (-1 while running or after a crash).
+    bool running() const { return process_.state() != QProcess::NotRunning; }
+    int exitCode() const {
+        return !running() && process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+    bool waitForExit(int ms) { return process_.waitForFinished(ms); }
+    // The end of what the app wrote to its error stream (logs, a sanitizer's report).
+    std::string stderrTail(std::size_t bytes = 6000) const {
+        QFile file(QString::fromStdString(launch_.dataDir + "-stderr.log"));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        const QByteArray all = file.readAll();
+        return all.right(static_cast<qsizetype>(bytes)).toStdString();
+    }
+
 private:
     Launch launch_;
     QProcess process_;
@@ -296,10 +317,26 @@ inline std::string fieldOf(const obrix::backend::admin::LoggedRequest& request, 
     return "(absent)";
 }
 
+// A text as a test's name: letters and digits kept, everything else "_" (a table's row named
+// after what it holds, for INSTANTIATE_TEST_SUITE_P).
+inline std::string asTestName(std::string text) {
+    for (char& c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return text;
+}
+
 // What the worker sees, by the texts that only that screen shows.
 inline bool onSignIn(AppSession& app) { return app.shows("¿Olvidaste tu contraseña?"); }
 inline bool onWelcome(AppSession& app) { return app.shows("Registrarme"); }
 inline bool onHome(AppSession& app) { return app.shows("Horarios disponibles"); }
+// A request the screen waits for is under way.
+inline bool loading(AppSession& app) { return app.showsId("PantallaCarga"); }
+// The shift list, its reply drawn.
+inline bool onShiftList(AppSession& app) { return app.showsId("turnos_lista") && !loading(app); }
+// The shift detail drawn from its reply, for that shift code.
+inline bool onShiftDetail(AppSession& app, const std::string& code) {
+    return app.showsId("fichaDetalleTurno") && app.holds("Código del turno: " + code) && !loading(app);
+}
 inline bool onStandIn(AppSession& app, const std::string& title) {
     return app.shows(title) && app.shows("Esta sección estará disponible muy pronto.");
 }
@@ -367,9 +404,8 @@ protected:
     static bool reachHome(AppSession& app, const Worker& worker) { return reachSignIn(app) && signIn(app, worker); }
 
     // Ends a session once the back end has answered all it was asked and the app has had a
-    // moment for the answers: the engine does not yet end cleanly with a reply in flight (the
-    // sanitizer build reports Qt's network objects as leaked), and that is not what these cases
-    // are about.
+    // moment for the answers, so a case sees every request its steps caused. (Ending with a
+    // transfer under way is a case of its own: exit_test.cpp.)
     int quit(AppSession& app) {
         // Idle, and still idle after the app has had the time to act on the last answers (a reply
         // may start downloads, say).

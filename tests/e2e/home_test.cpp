@@ -66,12 +66,23 @@ TEST_P(WorkerRecord, ARecordThatFailsATestLeadsToTheScreenThatMendsIt) {
         app->screenshot(std::string("record-alert-") + c.name);
         ASSERT_TRUE(app->pressAlert("Aceptar"));
     }
-    ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, c.standIn) || onScreen(*app, c.standIn); })) << c.standIn;
-    EXPECT_FALSE(onHome(*app));
-    if (c.alert.empty()) {
-        // The shift in progress opens at once: no alert, and the home's counters are never asked.
+    if (c.standIn.empty()) {
+        // The detail of the shift in progress itself, the home its back target.
+        ASSERT_TRUE(app->waitUntil([&] { return onShiftDetail(*app, "9001"); }));
+        // Opened at once: no alert, and the home's counters were never asked.
         EXPECT_EQ(app->alertMessage(), "");
         EXPECT_TRUE(backend.requests(kCounters).empty());
+        ASSERT_TRUE(app->tapId("volver_detalle"));
+        ASSERT_TRUE(app->waitUntil([&] { return app->shows(c.worker.name); }));
+        // Drawn from the local copy: the record, and so the jump, is not asked for again.
+        EXPECT_EQ(backend.requests("Persona/ConsultarDatosPersona").size(), 1u);
+        ASSERT_TRUE(app->waitUntil([&] { return onHome(*app); }));
+    } else {
+        ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, c.standIn) || onScreen(*app, c.standIn); }))
+            << c.standIn;
+    }
+    if (!c.standIn.empty()) {
+        EXPECT_FALSE(onHome(*app));
     }
     EXPECT_EQ(app->containedErrors(), Json::array());
     EXPECT_EQ(quit(*app), 0);
@@ -86,16 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "Debes registrar tu ubicación de residencia y una ubicación frecuente para poder recibir turnos "
                    "cerca de ti.",
                    "Ubicaciones"},
-        RecordCase{"shiftInProgress", kJuan, "", "Detalle de turno"}),
+        RecordCase{"shiftInProgress", kJuan, "", ""}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // ---- The side menu ------------------------------------------------------------------------------
 
 class SideMenu : public EndToEndTest {
 protected:
-    // The menu button, then the entrance's 550 ms.
+    // The menu button, then the entrance's 550 ms. The tap waits while a probe of the home's
+    // counters is out.
     static bool openMenu(AppSession& app) {
         if (!app.tapId("btn_puntos")) return false;
+        if (!app.advanceUntil([&] { return app.showsId("btn_cerrarsesion"); }, 100, 3000)) return false;
         app.advance(600);
         return app.showsId("btn_cerrarsesion");
     }
@@ -108,6 +121,7 @@ enum class Outcome {
     Alert,      // an alert over the home; the menu closes
     OpenedUrl,  // an address opened outside the app; the menu stays open
     Home,       // the home drawn again; the menu goes
+    ShiftList,  // the shift list on its "Confirmados" tab, whose back arrow draws the home again
 };
 
 struct EntryCase {
@@ -119,7 +133,7 @@ struct EntryCase {
 TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
     const EntryCase entries[] = {
         {"btn_perfil", Outcome::Screen, "Perfil Vidizuv"},
-        {"btn_notificaciones", Outcome::StandIn, "Turnos"},
+        {"btn_notificaciones", Outcome::ShiftList, "Turnos"},
         {"btn_billetera", Outcome::StandIn, "Historial de turnos"},
         {"btn_ofertas", Outcome::Alert, "En construcción"},
         {"btn_hablar", Outcome::OpenedUrl, "https://www.obrix.example/contacto"},
@@ -157,6 +171,11 @@ TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
                 app->advance(600);
                 break;
             case Outcome::Home:
+                break;
+            case Outcome::ShiftList:
+                ASSERT_TRUE(app->waitUntil([&] { return onShiftList(*app); }));
+                EXPECT_FALSE(app->showsId("btn_cerrarsesion")) << "the menu went with the home";
+                ASSERT_TRUE(app->tapId("volver"));
                 break;
         }
         EXPECT_FALSE(app->showsId("btn_cerrarsesion"));

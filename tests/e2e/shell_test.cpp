@@ -211,7 +211,7 @@ TEST_F(Push, OnAnotherScreenOnlyTheAlertAndTheRecordReloadsAtTheNextHome) {
     app->wait(200);
     EXPECT_EQ(backend.answered(kRegistro), antes) << "the home is not drawn behind another screen";
     ASSERT_TRUE(app->pressAlert("OK"));
-    ASSERT_TRUE(app->tapId("volver"));
+    ASSERT_TRUE(app->tapId("regresar"));  // the day list's back arrow
     ASSERT_TRUE(app->waitUntil([&] { return backend.answered(kRegistro) == antes + 1; })) << "the next home reloads";
     EXPECT_EQ(quit(*app), 0);
 }
@@ -231,8 +231,9 @@ TEST_F(Push, TheLaunchNotificationIsShownAtTheEndOfStartUpAndTheFirstHomeLoadsTh
 TEST_F(Push, TheBellOpensTheListAndAfterReadingTheBadgeCountsOnlyNewOnes) {
     auto app = start(conSocket());
     ASSERT_TRUE(reachHome(*app, kValentina));
-    ASSERT_TRUE(app->waitUntil([&] { return backend.answered("Notificaciones/ConsultaNotificaciones") == 1; }));
-    app->advance(3000);  // the bell's swing
+    // The app has the reply once the bell starts its swing.
+    ASSERT_TRUE(app->waitUntil([&] { return app->find({{"id", "numero_campana"}, {"anywhere", true}}).has_value(); }));
+    app->advance(3000);
     EXPECT_FALSE(app->showsId("insignia")) << "no seen count yet: the bell swings without a number";
     ASSERT_TRUE(app->tapId("campana"));
     ASSERT_TRUE(app->waitUntil([&] { return app->shows("Notificaciones"); }));
@@ -258,6 +259,7 @@ TEST_F(Push, TheBellOpensTheListAndAfterReadingTheBadgeCountsOnlyNewOnes) {
     EXPECT_EQ(largas, 1) << "the seed has one notification over 100 bytes";
     ASSERT_TRUE(app->tapId("regresar"));
     ASSERT_TRUE(app->waitUntil([&] { return backend.answered("Notificaciones/ConsultaNotificaciones") == 2; }));
+    app->wait(200);
     app->advance(3000);
     EXPECT_FALSE(app->showsId("insignia")) << "everything was seen";
 
@@ -268,11 +270,11 @@ TEST_F(Push, TheBellOpensTheListAndAfterReadingTheBadgeCountsOnlyNewOnes) {
     ASSERT_EQ(r.value("answer", ""), "ok") << r.dump();
     ASSERT_TRUE(app->waitUntil([&] { return backend.answered("Notificaciones/ConsultaNotificaciones") == 3; }));
     ASSERT_TRUE(app->pressAlert("OK"));
+    const auto numero = [&] { return app->find({{"id", "numero_campana"}, {"anywhere", true}}); };
+    ASSERT_TRUE(app->waitUntil([&] { return numero().has_value() && (*numero())["object"].value("text", "") != ""; }));
+    EXPECT_EQ((*numero())["object"].value("text", ""), "1");
     app->advance(3000);
     EXPECT_TRUE(app->showsId("insignia"));
-    const auto numero = app->find({{"id", "numero_campana"}});
-    ASSERT_TRUE(numero.has_value());
-    EXPECT_EQ((*numero)["object"].value("text", ""), "1");
     app->screenshot("notificaciones-insignia");
     EXPECT_EQ(app->containedErrors(), Json::array());
     EXPECT_EQ(quit(*app), 0);

@@ -8,6 +8,7 @@
 #include "app/ajustes_app.h"
 #include "motor/engine.h"
 #include "motor/files/paths.h"
+#include "motor/net/qt_transport.h"
 
 namespace obrix_test {
 
@@ -27,7 +28,9 @@ void initProcess(int argc, char** argv) {
 }
 
 void finishProcess() {
-    // Qt must go before static destructors run: its thread storage is gone by then.
+    // Qt must go before static destructors run: its thread storage is gone by then. The network
+    // goes first, as at the app's own exit.
+    motor::net::abortTransfersInFlight();
     motor::shutdown();
     application().reset();
 }

@@ -193,8 +193,10 @@ void imprimeCalificaciones(const motor::Json& respuesta, const std::string&, std
     icono::icono_regresar(f, barra.y(), 0, g);
     button::botonInvisible(controlBotones::Regresar(g, std::move(volver)), limites::left() + f, barra.y(), 5 * f,
                            2.3 * f, g, "regresar");
-    auto vista = M::scrollView(barra.height(), 0, 768, motor::screen::visibleHeight() - barra.height(),
-                               "detalleCalificacion_scroll");
+    // The list starts at the bar's lower edge, wherever the bar stands (below a status bar, or
+    // down with a cropped top).
+    const double bajoBarra = barra.y() + barra.height() / 2;
+    auto vista = M::scrollView(bajoBarra, 0, 768, limites::bottom() - bajoBarra, "detalleCalificacion_scroll");
     g.insert(vista.object());
     PeticionServidor::Columnas filas(respuesta, {"DESCRIPCION_CALIFICACION", "CALIFICACION"});
     double y = 1.7 * f;

@@ -139,7 +139,7 @@ void fichaAlbum() {
     const double tamFoto = 3.2 * f;
     Object marco = button::FondoFoto(cargar_foto, propiedades::centerX, y + 0.4 * f + tamFoto / 2, tamFoto,
                                      motor::Json(menu_trab_prin::returncodigo()), g, false);
-    marco.setId("foto_album_perfil");
+    button::botonInvisible(cargar_foto, marco.x(), marco.y(), marco.width() / 2, marco.height(), g, "foto_album_perfil");
     y = marco.y() + marco.height() / 2 + 0.6 * f;
     icono::icono_agregar_verde(propiedades::centerX - 2.7 * f, y, 0.6 * f, g);
     txt::texto("Agregar otra fotografía", propiedades::centerX - 2.2 * f, y, 5.5 * f, std::nullopt, "left", 2, "R",

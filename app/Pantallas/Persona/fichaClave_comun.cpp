@@ -1,5 +1,7 @@
 #include "Pantallas/Persona/fichaClave_comun.h"
 
+#include <algorithm>
+
 #include <memory>
 #include <utility>
 
@@ -47,12 +49,15 @@ motor::Object linea(const std::string& texto, const char* fuente, double arriba,
 }
 
 void botones(motor::Object g, const std::string& id, const std::string& accion, motor::TouchListener alSoltar,
-             motor::TouchListener volver) {
+             motor::TouchListener volver, double debajoDe) {
     const double ancho = 0.85 * motor::screen::safeWidth();
-    button::BtnTexto(propiedades::centerX, limites::bottom() - 4.2 * fontsize, g, id, std::move(alSoltar), accion,
-                     ancho, "verde");
-    button::BtnTexto(propiedades::centerX, limites::bottom() - 2.9 * fontsize, g, "btn_volver", std::move(volver),
-                     "Volver", ancho, "amarillo");
+    // A low screen brings the pair up into the content above it: there the pair starts just below
+    // that content instead, so neither covers a control of it.
+    const double mitad = 0.55 * fontsize;
+    const double y = std::max(limites::bottom() - 4.2 * fontsize, debajoDe + mitad + 0.2 * fontsize);
+    button::BtnTexto(propiedades::centerX, y, g, id, std::move(alSoltar), accion, ancho, "verde");
+    button::BtnTexto(propiedades::centerX, y + 1.3 * fontsize, g, "btn_volver", std::move(volver), "Volver", ancho,
+                     "amarillo");
 }
 
 void pedirCodigo(const std::string& correo, const std::string& documento,

@@ -27,9 +27,12 @@ motor::Object titulo(const std::string& texto, const char* fuente, motor::Object
 // A text of the screen's body: centred, 0.85 of the safe width, dark grey, size code 3, its top at
 // `arriba`. Returns it.
 motor::Object linea(const std::string& texto, const char* fuente, double arriba, motor::Object g);
-// The green action at 4.2 fontsize and the yellow "Volver" at 2.9 fontsize above the bottom edge.
+// The green action at 4.2 fontsize and the yellow "Volver" at 2.9 fontsize above the bottom edge;
+// where that would reach up into the content (whose lowest edge is `debajoDe`), the pair starts
+// just below the content instead.
 void botones(motor::Object g, const std::string& id, const std::string& accion, motor::TouchListener alSoltar,
-             motor::TouchListener volver);
+             motor::TouchListener volver,
+             double debajoDe = 0);
 
 // Login/RestaurarClave with the e-mail and the document, under the overlay; the handler gets only
 // an accepted reply (flag true); the convention shows the refusal's `error` and nothing for a

@@ -62,12 +62,13 @@ void fichaValidacion(const std::string& correo, const std::string& documento, co
         "R", titulo.y() + titulo.height() / 2 + 0.4 * f, g);
 
     valoresFormulario::set(kVariable, std::string());
-    const double yCajas = texto.y() + texto.height() / 2 + 1.6 * f;
+    // Tight enough that the resend link stays clear of the buttons on a tablet's short screen too.
+    const double yCajas = texto.y() + texto.height() / 2 + 1.3 * f;
     input::textFieldPassword(g, yCajas, kVariable, false, static_cast<int>(kDigitos));
 
     // Under the boxes' frame: the warning's line, then the resend link.
-    yAviso = yCajas + 1.9 * f;
-    motor::Object pregunta = txt::texto("¿No recibiste el mensaje?", propiedades::centerX, yAviso + 0.8 * f,
+    yAviso = yCajas + 1.6 * f;
+    motor::Object pregunta = txt::texto("¿No recibiste el mensaje?", propiedades::centerX, yAviso + 0.6 * f,
                                         0.85 * motor::screen::safeWidth(), std::nullopt, "center", 2, "R",
                                         "grisOscuro", g);
     motor::Object pulsa =
@@ -99,7 +100,8 @@ void fichaValidacion(const std::string& correo, const std::string& documento, co
         }
         return true;
     };
-    comun::botones(g, "btn_validar_codigo", "Validar código", validar, redireccionClave(g, RestaurarClave));
+    comun::botones(g, "btn_validar_codigo", "Validar código", validar, redireccionClave(g, RestaurarClave),
+                   medio + 1.5 * pregunta.height());
 }
 
 }  // namespace fichaClave

@@ -9,6 +9,7 @@
 #include "fontsize.h"
 #include "limites.h"
 #include "motor/stage/screen.h"
+#include "explicacion.h"
 #include "pantalla_provisional.h"
 #include "propiedades.h"
 
@@ -18,7 +19,7 @@ namespace {
 pantalla::Pantalla pantallaInicio{"fichaInicio"};
 
 // The explainer that leads to sign-up is not in the app yet: its stand-in returns here.
-void abrirExplicacion() { pantalla_provisional::main("Registro", fichaInicio); }
+void abrirExplicacion() { explicacion::main(); }
 
 // One line of the tagline: regular font, 0.85 of the safe width.
 motor::Object lineaLema(const std::string& texto, double x, double y, double sizeCode, const std::string& color,

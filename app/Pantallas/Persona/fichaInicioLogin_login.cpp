@@ -5,6 +5,7 @@
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "PeticionServidor/PeticionServidor.h"
+#include "PeticionServidor/lectura.h"
 #include "Vista/button.h"
 #include "Vista/icono.h"
 #include "Vista/input.h"
@@ -19,6 +20,7 @@
 #include "motor/device/system.h"
 #include "motor/scene/display.h"
 #include "motor/stage/screen.h"
+#include "explicacion.h"
 #include "pantalla_provisional.h"
 #include "propiedades.h"
 
@@ -31,14 +33,14 @@ constexpr const char* kRolTrabajador = "2";
 constexpr const char* kFuncionalidad = "1";
 
 // The explainer is not in the app yet: its stand-in returns here.
-void abrirExplicacion() { pantalla_provisional::main("Registro", fichaLogin); }
+void abrirExplicacion() { explicacion::main(); }
 
 void networkListener(const pantalla::Vigente& vigente, const std::string& correo, const std::string& clave,
                      const PeticionServidor::Respuesta& r) {
     // The convention already took the overlay down and showed the alert or the refusal; on every
     // failure the worker stays with what they typed.
     if (!r.exito()) return;
-    const std::string codigo = PeticionServidor::texto(r.datos, "codigo_persona");
+    const std::string codigo = PeticionServidor::leerCodigo(r.datos, "codigo_persona").value_or("");
     ::codigo_persona = codigo;
     // The cached record may be another worker's: the home must take the new one from the server.
     filesqlite::Eliminar_Datos_persona();
@@ -72,7 +74,8 @@ bool iniciarSesion(const motor::TouchEvent& e) {
          .estilo = PeticionServidor::Estilo::ErrorMessage,
          .sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido enviar los datos"),
          .falloTransporte =
-             PeticionServidor::Aviso::conFrase("no se ha podido verificar la información, intentalo nuevamente.")},
+             PeticionServidor::Aviso::conFrase("no se ha podido verificar la información, intentalo nuevamente."),
+         .utilizable = PeticionServidor::esInicioDeSesion},
         [vigente = pantallaLogin.vigente(), correo, clave](const PeticionServidor::Respuesta& r) {
             networkListener(vigente, correo, clave, r);
         });
@@ -98,11 +101,16 @@ void fichaLogin() {
 
     motor::Object olvido = txt::texto("¿Olvidaste tu contraseña?", limites::right() - f, cy + 3 * f, 0.85 * S,
                                       std::nullopt, "right", 1, "R", "verde", g);
+    motor::Object sinCuenta = txt::texto("¿No tienes una cuenta?", cx - 1.2 * f, limites::bottom() - 3 * f, 0.85 * S,
+                                         std::nullopt, "center", 2, "R", "grisOscuro", g);
+    // A low screen brings the bottom line up to the recovery link: the link keeps just above it,
+    // so each touch area opens its own screen.
+    const double mitadOlvido = 0.65 * olvido.height();
+    const double arribaSinCuenta = sinCuenta.y() - 0.65 * sinCuenta.height();
+    if (olvido.y() + mitadOlvido > arribaSinCuenta) olvido.setY(arribaSinCuenta - mitadOlvido);
     button::botonInvisible(redireccionLogin(g, fichaClave::RestaurarClave), limites::right() - 3 * f, olvido.y(),
                            0.6 * olvido.width(), 1.3 * olvido.height(), g, "olvido_clave");
 
-    motor::Object sinCuenta = txt::texto("¿No tienes una cuenta?", cx - 1.2 * f, limites::bottom() - 3 * f, 0.85 * S,
-                                         std::nullopt, "center", 2, "R", "grisOscuro", g);
     txt::texto("Regístrate", sinCuenta.x() + 0.52 * sinCuenta.width(), sinCuenta.y(), 0.85 * S, std::nullopt, "right",
                2, "R", "verde", g);
     button::botonInvisible(redireccionLogin(g, abrirExplicacion), sinCuenta.x() + f, sinCuenta.y(),

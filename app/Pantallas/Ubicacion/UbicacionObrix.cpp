@@ -1,5 +1,7 @@
 #include "Pantallas/Ubicacion/UbicacionObrix.h"
 
+#include <algorithm>
+
 #include "Controlador/controlBotones.h"
 #include "PeticionServidor/PeticionServidor.h"
 #include "PeticionServidor/lectura.h"
@@ -171,7 +173,9 @@ DatosUbicacion VisualizarUbicacion(DatosUbicacion registro, motor::Object etique
     campoDireccion = {};
     ColocarCuadroTexto(g, registro);
 
-    const double altoMapa = 0.45 * propiedades::height();
+    // On a short screen the map gives way, so the name field stays clear of "Guardar".
+    const double libre = limites::bottom() - 2.0 * f - (yCampoDireccion + 0.75 * f) - 1.7 * f;
+    const double altoMapa = std::max(2.0 * f, std::min(0.45 * propiedades::height(), libre));
     const double yMapa = yCampoDireccion + 0.75 * f + altoMapa / 2;
     mapa = motor::map::newMapView(g, cx, yMapa, W, altoMapa);
     mapa.setId("mapa_ubicacion");

@@ -2,6 +2,7 @@
 
 #include <QTextCursor>
 #include <algorithm>
+#include <limits>
 
 #include "motor/core/containment.h"
 #include "motor/detail/engine.h"
@@ -35,6 +36,53 @@ bool insertAtCursor(InputState& s, const QString& piece) {
     return true;
 }
 
+// The typing run starts from the widget's text; a selection goes first, as the first key replaces it.
+void startTyping(InputState& s) {
+    auto t = std::make_unique<InputState::Typing>();
+    if (auto* le = lineEdit(s)) {
+        t->text = le->text();
+        t->cursor = le->cursorPosition();
+        if (le->hasSelectedText()) {
+            t->cursor = le->selectionStart();
+            t->text.remove(t->cursor, le->selectedText().size());
+        }
+    } else if (auto* tb = textBox(s)) {
+        const QTextCursor c = tb->textCursor();
+        t->text = tb->toPlainText();
+        t->cursor = c.selectionStart();
+        t->text.remove(t->cursor, c.selectionEnd() - c.selectionStart());
+    }
+    t->utf8 = t->text.toStdString();
+    t->utf8Cursor = t->text.left(t->cursor).toStdString().size();
+    s.typing = std::move(t);
+}
+
+bool acceptedAt(const InputState& s, const InputState::Typing& t, const QString& piece) {
+    // Only a decimal field judges by what stands around the cursor; the others look at the key.
+    if (s.inputType != "decimal") return acceptsTyping(s.inputType, {}, piece.toStdString(), {});
+    return acceptsTyping(s.inputType, t.text.left(t.cursor).toStdString(), piece.toStdString(),
+                         t.text.mid(t.cursor).toStdString());
+}
+
+// The widget takes the run's text in one change, without events (each went out as it was typed).
+void finishTyping(InputState& s, bool anyTaken) {
+    if (!s.typing) return;
+    const std::unique_ptr<InputState::Typing> t = std::move(s.typing);
+    // Nothing went in: the widget keeps its text and its selection.
+    if (!anyTaken || !s.widget || s.closed) return;
+    ++s.muted;
+    if (auto* le = lineEdit(s)) {
+        if (le->text() != t->text) le->setText(t->text);
+        le->setCursorPosition(static_cast<int>(t->cursor));
+    } else if (auto* tb = textBox(s)) {
+        if (tb->toPlainText() != t->text) tb->setPlainText(t->text);
+        QTextCursor c = tb->textCursor();
+        c.setPosition(static_cast<int>(t->cursor));
+        tb->setTextCursor(c);
+    }
+    --s.muted;
+}
+
 }  // namespace
 
 int& dispatchDepth() {
@@ -53,6 +101,7 @@ TextInput handleFor(const std::shared_ptr<InputState>& state) {
 }
 
 std::string currentText(const InputState& s) {
+    if (s.typing) return s.typing->utf8;
     if (auto* le = lineEdit(s)) return le->text().toStdString();
     if (auto* tb = textBox(s)) return tb->toPlainText().toStdString();
     return s.closedText;
@@ -60,6 +109,11 @@ std::string currentText(const InputState& s) {
 
 void setTextMuted(InputState& s, const std::string& text) {
     const QString t = QString::fromStdString(text);
+    if (s.typing) {
+        // A handler rewrote the text mid-run: typing goes on at its end.
+        *s.typing = InputState::Typing{t, t.size(), t.toStdString(), 0};
+        s.typing->utf8Cursor = s.typing->utf8.size();
+    }
     ++s.muted;
     if (auto* le = lineEdit(s)) {
         le->setText(t);
@@ -111,14 +165,29 @@ int typeIntoInput(InputState& s, const std::string& text, bool perCharacter) {
     auto keep = s.shared_from_this();
     const QString all = QString::fromStdString(text);
     if (!perCharacter) return insertAtCursor(s, all) ? 1 : 0;
-    int changes = 0;
-    for (qsizetype i = 0; i < all.size();) {
+    if (!s.widget || s.closed || (s.box && !s.editable) || s.typing) return 0;
+    startTyping(s);
+    const int longest = lineEdit(s) ? lineEdit(s)->maxLength() : std::numeric_limits<int>::max();
+    int taken = 0;
+    for (qsizetype i = 0; i < all.size() && s.typing && !s.closed;) {
         // One character is one code point: keep surrogate pairs together.
         const qsizetype n = (all.at(i).isHighSurrogate() && i + 1 < all.size()) ? 2 : 1;
-        if (insertAtCursor(s, all.mid(i, n))) ++changes;
+        const QString piece = all.mid(i, n);
         i += n;
+        InputState::Typing& t = *s.typing;
+        // A field full to its limit takes nothing more, as the keyboard's key does nothing then.
+        if (t.text.size() + n > longest) continue;
+        if (!acceptedAt(s, t, piece)) continue;
+        const std::string bytes = piece.toStdString();
+        t.text.insert(t.cursor, piece);
+        t.cursor += n;
+        t.utf8.insert(t.utf8Cursor, bytes);
+        t.utf8Cursor += bytes.size();
+        ++taken;
+        changedByWorker(s);
     }
-    return changes;
+    finishTyping(s, taken > 0);
+    return taken;
 }
 
 int eraseFromInput(InputState& s, int count) {

@@ -34,6 +34,16 @@ struct InputState : ViewFrame, std::enable_shared_from_this<InputState> {
     int frameHook = 0;
     int muted = 0;  // text being set in code: no events
 
+    // While a run of typing goes in, the text as typed so far: events and reads see it, and the
+    // widget takes it once at the end (a widget lays its whole text out again at every change).
+    struct Typing {
+        QString text;
+        qsizetype cursor = 0;    // in text's units
+        std::string utf8;        // the same text as events carry it
+        std::size_t utf8Cursor = 0;
+    };
+    std::unique_ptr<Typing> typing;
+
     // What was last applied to the widget, so a frame that changes nothing costs nothing.
     QRect placedGeometry;
     int placedPixelSize = -1;

@@ -120,4 +120,21 @@ TEST(AppBinary, EndsWhenItsInputEnds) {
     EXPECT_EQ(last["clock"]["nowMs"], 500);
 }
 
+TEST(AppBinary, ALineTooLongGetsOneAnswerAndTheNextCommandsKeepTheirOwn) {
+    ASSERT_TRUE(QFileInfo::exists(kBinary)) << "build the obrix target first: " << kBinary.toStdString();
+    AppSession app("app-binary-long-line");
+    ASSERT_TRUE(app.started());
+    // Past the driver's 16 MB limit, written in pieces as a pipe delivers it, the tail of it
+    // shaped like a command of its own.
+    const std::string piece(1 << 20, 'x');
+    for (int i = 0; i < 17; ++i) app.process().write(piece.data(), static_cast<qint64>(piece.size()));
+    const Json tooLong = app.send(R"({"cmd":"clock","seq":"tail"})");
+    EXPECT_EQ(tooLong.value("error", ""), "line too long") << tooLong.dump();
+    EXPECT_FALSE(tooLong.contains("seq"));
+    for (int seq = 1; seq <= 3; ++seq) EXPECT_EQ(app.send(Json{{"cmd", "clock"}, {"seq", seq}})["seq"], seq);
+    EXPECT_EQ(app.send(R"({"cmd":"quit"})")["ok"], true);
+    ASSERT_TRUE(app.process().waitForFinished(10000));
+    EXPECT_EQ(app.process().exitCode(), 0);
+}
+
 }  // namespace

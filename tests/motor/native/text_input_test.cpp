@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -158,6 +160,75 @@ TEST_F(TextInputs, AnEditingHandlerMayRewriteTheTextWithoutBeingCalledAgain) {
         EXPECT_EQ(input.text(), "5") << (isBox ? "box" : "field");
         EXPECT_EQ(log, (Log{"began:", "editing:5", "editing:57"}));
         startEngine("phone");
+    }
+}
+
+TEST_F(TextInputs, TypingStopsAtTheFieldsLimitAndCountsOnlyWhatWentIn) {
+    // A field holds 32,767 units of text; a key pressed on a full field does nothing.
+    constexpr int kLimit = 32767;
+    struct Case {
+        const char* what;
+        std::string preset;
+        std::string typed;
+        int taken;
+        std::size_t finalBytes;
+    };
+    const std::string emoji = "\xF0\x9F\x98\x80";  // two units of text, four bytes
+    const Case cases[] = {
+        {"three past the limit", "", std::string(kLimit + 3, 'a'), kLimit, kLimit},
+        {"the limit exactly", "", std::string(kLimit, 'b'), kLimit, kLimit},
+        {"an emoji that no longer fits", std::string(kLimit - 1, 'c'), emoji + "d", 1, kLimit},
+        {"an emoji that just fits", std::string(kLimit - 2, 'e'), emoji + "f", 1, kLimit - 2 + 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startEngine("phone");
+        auto f = native::newTextField({}, 384, 300, 400, 40);
+        f.setText(c.preset);
+        int edits = 0;
+        std::size_t lastBytes = 0;
+        f.setListener([&](const native::InputEvent& e) {
+            if (e.phase != "editing") return;
+            ++edits;
+            lastBytes = e.text.size();
+        });
+        EXPECT_EQ(driver::type(f, c.typed), c.taken);
+        EXPECT_EQ(edits, c.taken);
+        EXPECT_EQ(f.text().size(), c.finalBytes);
+        EXPECT_EQ(lastBytes, c.finalBytes);
+        auto* edit = qobject_cast<QLineEdit*>(f.state()->widget.data());
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text().toStdString(), f.text()) << "the widget shows what the events told";
+        EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    }
+}
+
+TEST_F(TextInputs, TypingGoesInAtTheCursorReplacingTheSelection) {
+    for (bool isBox : {false, true}) {
+        SCOPED_TRACE(isBox ? "box" : "field");
+        startEngine("phone");
+        log.clear();
+        native::TextInput input = isBox ? native::TextInput(box("s")) : native::TextInput(field("s"));
+        input.setText("abcdef");
+        if (auto* le = qobject_cast<QLineEdit*>(input.state()->widget.data())) {
+            le->setSelection(2, 2);
+        } else {
+            auto* tb = qobject_cast<QPlainTextEdit*>(input.state()->widget.data());
+            ASSERT_NE(tb, nullptr);
+            QTextCursor c = tb->textCursor();
+            c.setPosition(2);
+            c.setPosition(4, QTextCursor::KeepAnchor);
+            tb->setTextCursor(c);
+        }
+        // A refused key leaves the selection; the first key taken replaces it.
+        input.setInputType("number");
+        EXPECT_EQ(driver::type(input, "x"), 0);
+        EXPECT_EQ(input.text(), "abcdef");
+        EXPECT_EQ(driver::type(input, "1y2"), 2);
+        EXPECT_EQ(input.text(), "ab12ef");
+        EXPECT_EQ(log, (Log{"s:began:abcdef", "s:editing:ab1ef", "s:editing:ab12ef"}));
+        EXPECT_EQ(driver::type(input, "3"), 1);
+        EXPECT_EQ(input.text(), "ab123ef");
     }
 }
 

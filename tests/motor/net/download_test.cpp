@@ -28,10 +28,10 @@ struct Recorder {
 
 std::string documents(const std::string& name) { return motor::files::pathFor(name, Directory::Documents); }
 
-QStringList filesInDocuments() {
-    return QDir(QString::fromStdString(motor::files::directoryPath(Directory::Documents)))
-        .entryList(QDir::Files | QDir::Hidden);
+QStringList filesIn(Directory dir) {
+    return QDir(QString::fromStdString(motor::files::directoryPath(dir))).entryList(QDir::Files | QDir::Hidden);
 }
+QStringList filesInDocuments() { return filesIn(Directory::Documents); }
 
 class Download : public testing::Test {
 protected:
@@ -114,21 +114,33 @@ TEST_F(Download, AnErrorPageIsWrittenButAnEmptyReplyWritesNoFile) {
     }
 }
 
+// Downloads into the temporary folder skip the disk flush; they are replaced as safely.
 TEST_F(Download, ABrokenTransferKeepsTheEarlierFileAndNeverShowsAHalfOne) {
     motor::net::setRequestTimeoutMs(300);
-    for (const char* path : {"/stall.jpg", "/cut.jpg"}) {
-        ASSERT_TRUE(motor::files::writeAtomic(documents("Foto57.jpg"), "foto anterior"));
+    for (const Directory dir : {Directory::Documents, Directory::Temporary}) {
+        const std::string target = motor::files::pathFor("Foto57.jpg", dir);
+        for (const char* path : {"/stall.jpg", "/cut.jpg"}) {
+            for (const auto& f : filesIn(dir)) motor::files::remove(motor::files::pathFor(f.toStdString(), dir));
+            ASSERT_TRUE(motor::files::writeAtomic(target, "foto anterior"));
+            Recorder rec;
+            motor::net::download(server.url(path), dir, "Foto57.jpg", rec.handler());
+            ASSERT_TRUE(waitUntil([&] {
+                return rec.ended() || (!rec.events.empty() && rec.events.back().phase == Phase::Progress);
+            })) << path;
+            EXPECT_EQ(motor::files::readBytes(target), "foto anterior") << "half-written file seen";
+            ASSERT_TRUE(waitUntil([&] { return rec.ended(); })) << path;
+            EXPECT_TRUE(rec.end().isError) << path;
+            EXPECT_EQ(rec.end().path, "") << path;
+            EXPECT_EQ(motor::files::readBytes(target), "foto anterior") << path;
+            EXPECT_EQ(filesIn(dir), QStringList{"Foto57.jpg"}) << "a temporary file was left behind";
+        }
+        // A whole one takes the earlier file's place, and nothing else stays behind.
         Recorder rec;
-        motor::net::download(server.url(path), Directory::Documents, "Foto57.jpg", rec.handler());
-        ASSERT_TRUE(waitUntil([&] {
-            return rec.ended() || (!rec.events.empty() && rec.events.back().phase == Phase::Progress);
-        })) << path;
-        EXPECT_EQ(motor::files::readBytes(documents("Foto57.jpg")), "foto anterior") << "half-written file seen";
-        ASSERT_TRUE(waitUntil([&] { return rec.ended(); })) << path;
-        EXPECT_TRUE(rec.end().isError) << path;
-        EXPECT_EQ(rec.end().path, "") << path;
-        EXPECT_EQ(motor::files::readBytes(documents("Foto57.jpg")), "foto anterior") << path;
-        EXPECT_EQ(filesInDocuments(), QStringList{"Foto57.jpg"}) << "a temporary file was left behind";
+        motor::net::download(server.url("/Archivos/Obrix/Foto/Foto57.jpg"), dir, "Foto57.jpg", rec.handler());
+        ASSERT_TRUE(waitUntil([&] { return rec.ended(); }));
+        EXPECT_EQ(rec.end().path, target);
+        EXPECT_EQ(motor::files::readBytes(target), kPicture);
+        EXPECT_EQ(filesIn(dir), QStringList{"Foto57.jpg"});
     }
 }
 

@@ -10,7 +10,5 @@ void visualizacionEstudios();
 void fichaAreas();
 void visualizacionIdiomas();
 void visualizarTransporte();
-// The day availability list for the role, whose back arrow returns to the hub.
-void agregarHorarios(const std::string& codigoRol);
 
 }  // namespace fichaPerfil::pendientes

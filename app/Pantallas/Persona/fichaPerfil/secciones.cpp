@@ -10,6 +10,7 @@
 #include "Vista/icono.h"
 #include "Vista/txt.h"
 #include "actualizar_datos/actualizar_datos.h"
+#include "horarios.h"
 #include "actualizar_ubicacion.h"
 #include "fontsize.h"
 #include "menu_trab_prin/menu_trab_prin.h"
@@ -69,9 +70,11 @@ void imprimeSeccionVidizuv(Contexto& c, const filesqlite::Registro& persona) {
     const double tamFoto = 3.2 * f;
     const double xFoto = izquierdaTarjeta() + 0.45 * tamFoto;
     const double yFoto = c.y + tamFoto / 2;
-    Object marco = button::FondoFoto(redireccionPerfil(c.grupo, fichaAlbumFotos::fichaAlbum), xFoto, yFoto, tamFoto,
-                                     motor::Json(persona["CODIGO_PERSONA"]), contenido, false);
-    marco.setId("foto_perfil");
+    button::FondoFoto(redireccionPerfil(c.grupo, fichaAlbumFotos::fichaAlbum), xFoto, yFoto, tamFoto,
+                      motor::Json(persona["CODIGO_PERSONA"]), contenido, false);
+    // One touch area over the whole frame, the photo's circle included.
+    button::botonInvisible(redireccionPerfil(c.grupo, fichaAlbumFotos::fichaAlbum), xFoto, yFoto, 0.425 * tamFoto,
+                           tamFoto, contenido, "foto_perfil");
     icono::estrellasCentradas(xFoto, yFoto + tamFoto / 2 + 0.35 * f, persona["CALIFICACION"], 0.3 * f, contenido);
 
     const double x = xFoto + 0.55 * tamFoto;
@@ -158,7 +161,7 @@ void imprimeSeccionHabilidades(Contexto& c) {
     tarjeta(c, habilidades.value_or("0"), "", icono(icono::icono_trofeo, 0.5), nullptr);
     const std::string rol = menu_trab_prin::codigo_rol_persona;
     tarjeta(c, "Otros horarios", "otros_horarios", icono(icono::icono_reloj, 0.5),
-            redireccionPerfil(c.grupo, [rol] { pendientes::agregarHorarios(rol); }));
+            redireccionPerfil(c.grupo, [rol] { horarios::agregarHorarios(rol, 1); }));
     tarjeta(c, "Idiomas", "idiomas", icono(icono::icono_reloj, 0.5),
             redireccionPerfil(c.grupo, pendientes::visualizacionIdiomas));
     tarjeta(c, "Medio de transporte", "medio_transporte", icono(icono::icono_reloj, 0.5),

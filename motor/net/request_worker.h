@@ -1,0 +1,45 @@
+#pragma once
+// The requests' own network thread, on libcurl: POSTs and reachability probes, never sharing a
+// connection with the downloads (Qt's manager) or with each other, so a slow download never holds
+// a request and a dropped connection is never quietly reopened to send the same POST again.
+//
+// Each POST goes out once on a fresh connection that is closed after it: libcurl only retries a
+// request on a reused connection, and none is ever reused. A reply is read, capped and decoded
+// on this thread; the event thread gets the decoded value. Nothing here blocks the event thread,
+// and stopping never waits on a host name being looked up (libcurl leaves its resolver thread to
+// end on its own).
+#include <functional>
+#include <string>
+
+#include "motor/net/transport.h"
+
+namespace motor::net {
+
+// Past this a reply is a transport failure. The largest reply the app reads today, the general
+// parameters, is about 2 KB; even a list of thousands of shifts stays far below this.
+inline constexpr long long kMaxReplyBytes = 4LL * 1024 * 1024;
+
+class RequestWorker {
+public:
+    static RequestWorker& instance();
+
+    // done runs on the event thread on a later turn, exactly once, unless the worker stops first.
+    void post(const PostRequest& request, std::function<void(const Response&)> done);
+    void probe(const std::string& host, int port, int timeoutMs, std::function<void(bool reachable)> done);
+
+    // Ends every transfer under way without calling its handler and ends the thread; a later
+    // request starts it again. Returns at once whatever the transfers were doing.
+    void stop();
+
+    // Transfers under way (tests).
+    int pending();
+
+    // The reply cap (tests lower it; 0 or less restores kMaxReplyBytes).
+    static void setMaxReplyBytes(long long bytes);
+    static long long maxReplyBytes();
+
+private:
+    RequestWorker() = default;
+};
+
+}  // namespace motor::net
