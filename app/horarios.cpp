@@ -3,7 +3,7 @@
 #include "Calendario/Persistencia/calendario_bd.h"
 #include "Calendario/calendario.h"
 #include "Controlador/controlBotones_horarios.h"
-#include "Pantallas/Persona/fichaPerfil.h"
+#include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 #include "PeticionServidor/PeticionServidor.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/Componentes/componente.h"

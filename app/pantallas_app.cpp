@@ -1,18 +1,25 @@
 #include "pantallas_app.h"
 
+#include "AjusteFoto.h"
 #include "Controlador/destinosTurnos.h"
 #include "Pantallas/Archivos/documento.h"
 #include "Pantallas/Calificacion/calificacionNegocio.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
+#include "Pantallas/Persona/fichaAlbumFotos.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaHistorial.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
+#include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
+#include "Pantallas/Ubicacion/UbicacionObrix.h"
 #include "Vista/pantalla.h"
+#include "actualizar_datos/actualizar_datos.h"
+#include "actualizar_ubicacion.h"
 #include "cancelacion/cancelacion.h"
 #include "explicacion.h"
 #include "horarios.h"
 #include "ingresar_horarios.h"
 #include "menu_trab/menu_trab.h"
+#include "menu_trab_prin/campos.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/salidas.h"
 #include "modificar_horarios/modificar_horarios.h"
@@ -22,6 +29,7 @@
 #include "paz.h"
 #include "pazysalvo.h"
 #include "propiedades.h"
+#include "terminosycondicionespdf.h"
 #include "turnos/turnos.h"
 
 namespace pantallas_app {
@@ -39,6 +47,15 @@ void registrar() {
     });
     pantalla::registrarEntrada("fichaIngresoClave", [] { fichaClave::fichaIngresoClave("101", "000000"); });
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
+    pantalla::registrarEntrada("fichaPerfil", fichaPerfil::fichaDePerfil);
+    pantalla::registrarEntrada("fichaAlbum", fichaAlbumFotos::fichaAlbum);
+    pantalla::registrarEntrada("EditarFoto", [] { fichaAlbumFotos::EditarFoto("Foto" + menu_trab_prin::returncodigo() + ".jpg"); });
+    pantalla::registrarEntrada("actualizar_datos", [] { actualizar_datos::main(1); });
+    pantalla::registrarEntrada("terminos", [] { terminosycondicionespdf::main(menu_trab_prin::returncodigo()); });
+    pantalla::registrarEntrada("actualizar_ubicacion", actualizar_ubicacion::main);
+    pantalla::registrarEntrada("UbicacionObrix", [] { UbicacionObrix::VisualizarUbicacion(UbicacionObrix::nuevoRegistro(), {}); });
+    // The crop opens on the picker's answer; with none it goes back to the profile.
+    pantalla::registrarEntrada("AjusteFoto", [] { AjusteFoto::main(std::nullopt); });
     pantalla::registrarEntrada("menu_trab", [] {
         menu_trab_prin::main();
         menu_trab::abrir_menu();

@@ -3,6 +3,7 @@
 // running the next screen's entry (the navigation action), protected, on release; the leaving
 // itself is pantalla::navegar (Vista/pantalla.h).
 #include <functional>
+#include <string>
 
 #include "motor/scene/object.h"
 
@@ -22,5 +23,19 @@ motor::TouchListener removerWebView(motor::Object grupo);
 motor::TouchListener removerPantalla(motor::Object grupo);
 // Does nothing on any phase: the listener of touch blockers.
 void SE(const motor::TouchEvent& event);
+
+}  // namespace controlBotones
+
+namespace PeticionServidor {
+struct Respuesta;
+}
+
+namespace controlBotones {
+
+// The terms screen's "Aceptar": on release sends the worker's acceptance of the terms; LAT is its
+// reply handler, which closes the terms screen and marks the terms accepted for the identity
+// editor when the server says "Ok".
+motor::TouchListener aceptarTerminos(const std::string& codigoPersona);
+void LAT(const PeticionServidor::Respuesta& respuesta);
 
 }  // namespace controlBotones

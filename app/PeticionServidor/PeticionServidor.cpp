@@ -55,10 +55,11 @@ void mostrarAviso(const Aviso& aviso, bool sinConexion) {
             return;
         case Aviso::Tipo::Frase:
             if (sinConexion)
-                alerta("", aviso.frase + propiedades::noConnection, "OK");
+                alerta(aviso.titulo, aviso.frase + propiedades::noConnection, "OK");
             else
-                alerta("", propiedades::onError + aviso.frase, "OK");
+                alerta(aviso.titulo, propiedades::onError + aviso.frase, "OK");
             return;
+        case Aviso::Tipo::Texto: alerta(aviso.titulo, aviso.frase, "OK"); return;
     }
 }
 

@@ -31,13 +31,16 @@ enum class Estilo {
 
 // What the worker is shown for a failure.
 struct Aviso {
-    enum class Tipo { Ninguno, Frase, Canned };
+    enum class Tipo { Ninguno, Frase, Canned, Texto };
     Tipo tipo = Tipo::Ninguno;
     std::string frase = {};
+    std::string titulo = {};  // the alert's title; most have none
     static Aviso ninguno() { return {}; }
-    static Aviso conFrase(std::string f) { return {Tipo::Frase, std::move(f)}; }
+    static Aviso conFrase(std::string f, std::string t = {}) { return {Tipo::Frase, std::move(f), std::move(t)}; }
     // The newer screens' canned alerts ("Parece que ha ocurrido algo, ...").
     static Aviso canned() { return {Tipo::Canned, {}}; }
+    // A whole message of the screen's own, shown as it stands.
+    static Aviso conTexto(std::string m, std::string t = {}) { return {Tipo::Texto, std::move(m), std::move(t)}; }
 };
 
 struct Campo {

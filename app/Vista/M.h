@@ -23,6 +23,8 @@ motor::Object fondoyBarra(const std::string& titulo, motor::Object group);
 motor::Object fondoBarra(const std::string& titulo, motor::Object group);
 // The home: its picture background, the cloud, the bar and the title (the home passes "").
 motor::Object fondoBarraMenu(const std::string& titulo, motor::Object group);
+// The forms' picture background over the visible area; a touch on it takes the keyboard away.
+void fondoFormulario(motor::Object group);
 // A white rectangle over the whole visible area. Returns it.
 motor::Object fondoBlanco(motor::Object group);
 // The sign-in screens' picture, 1 % larger than the visible area on each side.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 #include "limites.h"
 #include "Vista/pantalla.h"
 #include "Pantallas/Persona/fichaHistorial.h"
@@ -103,7 +104,7 @@ void conConexion(std::function<void()> accion) {
 
 void ejecutarEntrada(const std::string& id) {
     if (id == "btn_perfil") {
-        salirA("fichaPerfil", [] { pantalla_provisional::main("Perfil", volverAlInicio); });
+        salirA("fichaPerfil", fichaPerfil::fichaDePerfil);
     } else if (id == "btn_notificaciones") {
         conConexion([] { salirA("turnos", [] { turnos::main(2); }); });
     } else if (id == "btn_billetera") {

@@ -1,5 +1,8 @@
 #include "menu_trab_prin/salidas.h"
 
+#include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
+#include "actualizar_datos/actualizar_datos.h"
+#include "actualizar_ubicacion.h"
 #include "horarios.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/menu.h"
@@ -37,8 +40,8 @@ void salirDelInicio(const std::string& marca, const std::function<void()>& abrir
 
 void volverAlInicio() { main(); }
 
-void abrirEditorIdentidad() { provisional("actualizar_datos", "Información identidad"); }
-void abrirEditorUbicaciones() { provisional("actualizar_ubicacion", "Ubicaciones"); }
+void abrirEditorIdentidad() { salirDelInicio("actualizar_datos", [] { actualizar_datos::main(1); }); }
+void abrirEditorUbicaciones() { salirDelInicio("actualizar_ubicacion", actualizar_ubicacion::main); }
 void abrirDetalleTurno(const std::string& codigoServicio, const std::string& codigoArea) {
     salirDelInicio("fichaDetalleTurno", [codigoServicio, codigoArea] {
         fichaDetalleTurno::fichaDeBusqueda(codigoServicio, codigoArea, volverAlInicio);
@@ -66,7 +69,7 @@ bool ver_notificaciones(const motor::TouchEvent& e) {
 }
 
 bool ingresar_perfil(const motor::TouchEvent& e) {
-    if (soltado(e)) provisional("contacto", "Perfil");
+    if (soltado(e)) salirDelInicio("contacto", fichaPerfil::fichaDePerfil);
     return true;
 }
 

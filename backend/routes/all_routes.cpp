@@ -14,6 +14,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerHoursRoutes(registry);
     registerSessionRoutes(registry);
     registerOlderStubRoutes(registry);
+    registerProfileRoutes(registry);
     registerAvailabilityRoutes(registry);
     registerRatingRoutes(registry);
     registerHistoryRoutes(registry);

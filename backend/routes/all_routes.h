@@ -20,6 +20,7 @@ void registerNotificationRoutes(routing::RouteRegistry& registry);
 void registerHoursRoutes(routing::RouteRegistry& registry);
 void registerSessionRoutes(routing::RouteRegistry& registry);
 void registerOlderStubRoutes(routing::RouteRegistry& registry);
+void registerProfileRoutes(routing::RouteRegistry& registry);
 void registerAvailabilityRoutes(routing::RouteRegistry& registry);
 void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);

@@ -1,5 +1,6 @@
 #include "backend/store/schema.h"
 
+#include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
 
 namespace obrix::backend::store {
@@ -186,6 +187,7 @@ bool ensureSchema(Database& db) {
     count.step();
     bool fresh = count.integer(0) == 0;
     db.exec(kSchema);
+    ensureProfileSchema(db);
     ensureShiftSchema(db);
     return fresh;
 }

@@ -3,6 +3,7 @@
 #include "backend/store/shift_seed.h"
 
 #include "backend/store/password_hash.h"
+#include "backend/store/profile_data.h"
 
 namespace obrix::backend::store {
 namespace {
@@ -141,12 +142,14 @@ const std::vector<SeedAccount>& seedAccounts() {
         {103, 203, "camila.rodriguez@correo.example", "Camila2024", "no saved locations, support state, hourly price 0, no photo"},
         {104, 204, "juan.martinez@correo.example", "Juan2024", "a shift in progress today (9001, area 3)"},
         {105, 205, "daniela.castro@correo.example", "Daniela2024", "emergency activation on and booked by a business (cannot be switched off)"},
+        {106, 206, "sofia.herrera@correo.example", "Sofia2024", "album listing paths that are no picture names"},
     };
     return accounts;
 }
 
 void seedDemoData(Database& db) {
     db.exec(kSeed);
+    seedProfileData(db);
     seedAvailability(db);
     seedShifts(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");

@@ -64,7 +64,7 @@ TEST_F(Horarios, TheBackArrowFollowsTheOpener) {
         advance(100);
         EXPECT_FALSE(horarios::visible());
         EXPECT_EQ(calendario_bd::ver_dias_seleccionados(1).tam, 0) << "leaving clears the picks";
-        EXPECT_EQ(pantalla::abierta("pantalla_provisional") && pantalla_provisional::nombreActual() == "Mi perfil", pasos[i].alPerfil);
+        EXPECT_EQ(pantalla::abierta("fichaPerfil"), pasos[i].alPerfil);  // the profile hub
         EXPECT_EQ(menu_trab_prin::inicioDibujado(), !pasos[i].alPerfil);
         pantalla::cerrarTodas();
         menu_trab_prin::destroyInterface();

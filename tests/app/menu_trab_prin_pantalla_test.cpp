@@ -2,6 +2,8 @@
 // interview screen, the registration-complete notice, and screenshots against the demo back end.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDir>
 #include <QImage>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "motor/detail/node.h"
 #include "motor/render/screenshot.h"
 #include "motor/settings/settings.h"
+#include "Vista/pantalla.h"
 #include "pantalla_provisional.h"
 #include "Vista/pantalla.h"
 #include "tests/app/menu_trab_prin_support.h"
@@ -29,7 +32,11 @@ using obrix_test::tocar;
 
 namespace {
 
+// The profile's screens are in the app: the controls that led to their stand-ins open them.
 bool provisionalEs(const std::string& nombre) {
+    static const std::map<std::string, std::string> reales = {
+        {"Perfil", "fichaPerfil"}, {"Información identidad", "actualizar_datos"}, {"Ubicaciones", "actualizar_ubicacion"}};
+    if (auto real = reales.find(nombre); real != reales.end()) return pantalla::abierta(real->second);
     return pantalla::abierta("pantalla_provisional") && pantalla_provisional::nombreActual() == nombre;
 }
 

@@ -2,12 +2,15 @@
 // the record's three tests, the cached row and the photo refresh.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Vista/icono_carga.h"
 #include "filesqlite/filesqlite.h"
 #include "menu_trab_prin/controles.h"
 #include "motor/codec/base64.h"
 #include "motor/engine.h"
 #include "motor/push/push.h"
+#include "Vista/pantalla.h"
 #include "pantalla_provisional.h"
 #include "tests/app/menu_trab_prin_support.h"
 
@@ -20,7 +23,11 @@ namespace {
 const std::string kIncompleto = "Tu registro quedó incompleto. Por favor, termínalo antes de continuar";
 const std::string kSinUbicaciones = "Registra tus ubicaciones para recibir turnos cerca de ti";
 
+// The profile's screens are in the app: the controls that led to their stand-ins open them.
 bool provisionalEs(const std::string& nombre) {
+    static const std::map<std::string, std::string> reales = {
+        {"Perfil", "fichaPerfil"}, {"Información identidad", "actualizar_datos"}, {"Ubicaciones", "actualizar_ubicacion"}};
+    if (auto real = reales.find(nombre); real != reales.end()) return pantalla::abierta(real->second);
     return pantalla::abierta("pantalla_provisional") && pantalla_provisional::nombreActual() == nombre;
 }
 
@@ -88,8 +95,11 @@ TEST_F(InicioRegistro, TheThreeTestsOfARecordFromTheServer) {
         EXPECT_NE(menu_trab_prin::pantalla, "menu_trab_prin");
 
         // Back on the home, it is filled from the row and asks nothing: no alert until the next load.
+        // (The editors lead back through the profile hub, whose back arrow draws the home.)
+        motor::clock::advance(10);
         fake.clearRecord();
-        obrix_test::tocar(obrix_test::conId(motor::display::stage(), "volver"));
+        pantalla::cerrarTodas();
+        menu_trab_prin::main();
         EXPECT_TRUE(menu_trab_prin::inicioDibujado());
         EXPECT_EQ(pedidosDeRegistro(), 0u);
         EXPECT_TRUE(obrix_test::mensajesDeAlerta().empty());

@@ -33,6 +33,7 @@
 #include "motor/touch/touch.h"
 #include "motor/widgets/automation.h"
 #include "motor/widgets/scroll_view.h"
+#include "Vista/pantalla.h"
 #include "pantalla_provisional.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/demo_backend.h"
@@ -46,6 +47,8 @@ namespace automation = motor::automation;
 
 constexpr const char* kCorreo = "valentina.gomez@correo.example";
 constexpr const char* kSinConexion = "No se ha podido realizar la acción, revisa tu conexión a internet";
+// The profile entry opens the real hub, which refreshes the worker's areas as it opens.
+bool perfilAbierto() { return pantalla::abierta("fichaPerfil"); }
 
 using obrix_test::alertas;
 using obrix_test::Alerta;
@@ -99,7 +102,8 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
         size_t sondeos;
     };
     const std::vector<Caso> casos = {
-        {"btn_perfil", false, "Perfil", "fichaPerfil", std::nullopt, false, 0},
+        {"btn_perfil", false, "Perfil", "fichaPerfil",
+         Alerta{"", "No se ha podido realizar la búsqueda, revisa tu conexión a internet", "OK"}, false, 1},
         {"btn_notificaciones", true, "", "turnos", std::nullopt, false, 2},
         {"btn_notificaciones", false, "", "menu_trab_prin", Alerta{"", kSinConexion, "OK"}, true, 1},
         {"btn_billetera", true, "", "fichaHistorial", std::nullopt, false, 1},
@@ -128,8 +132,11 @@ TEST_F(MenuGuionado, EachEntryDoesWhatItSaysWithAndWithoutAConnection) {
         EXPECT_EQ(menu_trab::isOpen, c.menuAbierto);
         EXPECT_EQ(pantalla::abierta("menu_trab"), c.menuAbierto);
         EXPECT_EQ(menu_trab_prin::pantalla, c.marca);
-        EXPECT_EQ(pantalla::abierta("pantalla_provisional"), *c.pantalla != '\0');
-        if (*c.pantalla) {
+        const bool esPerfil = std::string(c.pantalla) == "Perfil";
+        EXPECT_EQ(pantalla::abierta("pantalla_provisional"), *c.pantalla != '\0' && !esPerfil);
+        if (esPerfil) {
+            EXPECT_TRUE(perfilAbierto());
+        } else if (*c.pantalla) {
             EXPECT_EQ(pantalla_provisional::nombreActual(), c.pantalla);
         }
         if (!c.menuAbierto && !*c.pantalla && !lista) {
@@ -147,7 +154,9 @@ TEST_F(MenuGuionado, TheStandInsLeadBackToTheHome) {
         reiniciar("phone");
         abrir();
         tocar(id);
-        ASSERT_TRUE(pantalla::abierta("pantalla_provisional"));
+        ASSERT_TRUE(pantalla::abierta("pantalla_provisional") || perfilAbierto());
+        advance(10);      // the hub's refresh: its probe holds the touches until it answers
+        cerrarAlertas();  // and its reply may have said something against the empty script
         tocar("volver");
         EXPECT_EQ(menu_trab_prin::pantalla, "menu_trab_prin");
         cerrarAlertas();  // whatever the home's own requests said against the empty script
@@ -264,7 +273,7 @@ TEST_F(MenuGuionado, OpeningAgainWhileTheExitRunsKeepsTheNewMenu) {
     EXPECT_TRUE(pantalla::abierta("menu_trab"));
     EXPECT_TRUE(menu_trab::isOpen);
     tocar("btn_perfil");
-    EXPECT_EQ(pantalla_provisional::nombreActual(), "Perfil");
+    EXPECT_TRUE(perfilAbierto());
 }
 
 TEST_F(MenuGuionado, ADragBeyondTenUnitsOnAnEntryScrollsInsteadOfFiring) {
@@ -281,7 +290,7 @@ TEST_F(MenuGuionado, ADragBeyondTenUnitsOnAnEntryScrollsInsteadOfFiring) {
         const double x = perfil->center.x, y = perfil->center.y;
         motor::touch::drag(x, y, x, y + c.dy, 6);
         advance(600);
-        EXPECT_EQ(pantalla::abierta("pantalla_provisional"), c.dispara);
+        EXPECT_EQ(perfilAbierto(), c.dispara);
         EXPECT_EQ(menu_trab::isOpen, !c.dispara);
         if (!c.dispara && c.dy < 0) {
             EXPECT_LT(motor::widgets::ScrollView::find(menu_trab::idScrollMenu).contentPosition(), 0);
@@ -405,8 +414,7 @@ TEST_F(MenuGuionado, SignOutClearsAtOnceAndFollowsTheReply) {
         EXPECT_EQ(filesqlite::Ver_Datos_Persona().size(), c.filaPersonaQueda ? 1u : 0u);
         EXPECT_EQ(alertas(), c.alerta ? std::vector<Alerta>{*c.alerta} : std::vector<Alerta>{});
         if (c.saleDelInicio) {
-            EXPECT_EQ(pantalla_provisional::nombreActual(), "Perfil");
-            EXPECT_EQ(pantalla::abierta("pantalla_provisional"), !c.bienvenida);
+            EXPECT_EQ(perfilAbierto(), !c.bienvenida);
         }
         if (c.bienvenida) {
             EXPECT_NE(menu_trab_prin::pantalla, "menu_trab_prin");

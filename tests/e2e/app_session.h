@@ -57,6 +57,8 @@ public:
     }
 
     std::string baseUrl() { return demo_.server().baseUrl(); }
+    // The back end's data folder (its store and the files uploaded to it).
+    std::string dataDir() { return QFileInfo(QString::fromStdString(demo_.server().databasePath())).absolutePath().toStdString(); }
     int port() { return demo_.server().port(); }
 
     std::vector<obrix::backend::admin::LoggedRequest> requests(const std::string& route = "") {
@@ -337,6 +339,10 @@ inline bool onShiftDetail(AppSession& app, const std::string& code) {
 }
 inline bool onStandIn(AppSession& app, const std::string& title) {
     return app.shows(title) && app.shows("Esta sección estará disponible muy pronto.");
+}
+// A screen of the app by its title, not a stand-in.
+inline bool onScreen(AppSession& app, const std::string& title) {
+    return app.shows(title) && !app.shows("Esta sección estará disponible muy pronto.");
 }
 
 // A seed worker of the demo back end, as the home shows them.

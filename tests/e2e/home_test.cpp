@@ -78,7 +78,8 @@ TEST_P(WorkerRecord, ARecordThatFailsATestLeadsToTheScreenThatMendsIt) {
         EXPECT_EQ(backend.requests("Persona/ConsultarDatosPersona").size(), 1u);
         ASSERT_TRUE(app->waitUntil([&] { return onHome(*app); }));
     } else {
-        ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, c.standIn); })) << c.standIn;
+        ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, c.standIn) || onScreen(*app, c.standIn); }))
+            << c.standIn;
     }
     if (!c.standIn.empty()) {
         EXPECT_FALSE(onHome(*app));
@@ -116,6 +117,7 @@ protected:
 // Where a control of the open menu leads.
 enum class Outcome {
     StandIn,    // a screen that is not in the app yet, whose back arrow draws the home again
+    Screen,     // a screen of the app (by its title) whose back arrow draws the home again
     Alert,      // an alert over the home; the menu closes
     OpenedUrl,  // an address opened outside the app; the menu stays open
     Home,       // the home drawn again; the menu goes
@@ -131,7 +133,7 @@ struct EntryCase {
 
 TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
     const EntryCase entries[] = {
-        {"btn_perfil", Outcome::StandIn, "Perfil"},
+        {"btn_perfil", Outcome::Screen, "Perfil Vidizuv"},
         {"btn_notificaciones", Outcome::ShiftList, "Turnos"},
         {"btn_billetera", Outcome::History, "Aquí encuentras el registro de todos los turnos terminados hasta el día de hoy"},
         {"btn_ofertas", Outcome::Alert, "En construcción"},
@@ -148,7 +150,10 @@ TEST_F(SideMenu, EachEntryLeadsWhereItSays) {
         ASSERT_TRUE(app->tapId(e.id));
         switch (e.outcome) {
             case Outcome::StandIn:
-                ASSERT_TRUE(app->waitUntil([&] { return onStandIn(*app, e.what); }));
+            case Outcome::Screen:
+                ASSERT_TRUE(app->waitUntil([&] {
+                    return e.outcome == Outcome::Screen ? onScreen(*app, e.what) : onStandIn(*app, e.what);
+                }));
                 EXPECT_FALSE(app->showsId("btn_cerrarsesion")) << "the menu went with the home";
                 // Its back arrow draws the home again, from the local copy this time.
                 ASSERT_TRUE(app->tapId("volver"));

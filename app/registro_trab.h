@@ -1,0 +1,47 @@
+#pragma once
+// The media upload shared by the profile's screens: a file of the documents folder goes by PUT to
+// one of the server's "Subir*" endpoints, and once the transfer has ended well its server path is
+// registered with the worker's record (contacto::insertarUrlMedio). Callers start it and go on;
+// nothing is shown to the worker.
+#include <optional>
+#include <string>
+
+#include "motor/log/log.h"
+#include "motor/net/upload.h"
+
+namespace registro_trab {
+
+// Media type codes sent with documents and recordings; photos carry none.
+namespace TipoMedio {
+inline constexpr int Rut = 8;
+inline constexpr int Salud = 9;
+inline constexpr int Grabacion = 19;
+}  // namespace TipoMedio
+
+// "Archivos/Obrix/" + folder + "/" + the name the file is sent under.
+std::string RutaImagen(const std::string& carpeta, const std::string& nombre);
+
+// The default file name: folder + document code + ".jpg" ("Salud" and 57 give "Salud57.jpg");
+// "" when the code is not plain digits (a code from outside never shapes a file name).
+std::string nombrePorDefecto(const std::string& carpeta, const std::string& codigoDocumento);
+
+// Whether an upload's event is the end that registers the file: only a transfer that ended with
+// a 2xx status. A failed transfer, or one the server refused, leaves nothing registered.
+bool registraLaSubida(const motor::net::UploadEvent& evento);
+
+// Uploads documents/<archivo> (default nombrePorDefecto) as "image/jpeg".
+void send_file(const std::string& codigoDocumento, const std::string& codigoDueno, motor::log::Literal endpoint,
+               const std::string& carpeta, std::optional<int> tipoMedio,
+               const std::optional<std::string>& archivo = std::nullopt);
+// The same as "audio/mpeg" under another name: `nombreEnvio` goes into the "filename" header and
+// the registered path, the local file stays `archivo`.
+void send_file_other(const std::string& codigoDocumento, const std::string& codigoDueno, motor::log::Literal endpoint,
+                     const std::string& carpeta, std::optional<int> tipoMedio,
+                     const std::optional<std::string>& archivo, const std::string& nombreEnvio);
+
+// The transfer listener of one upload, bound to its own path, media type and codes.
+motor::net::UploadHandler uploadListener(motor::log::Literal endpoint, const std::string& rutaImagen,
+                                         std::optional<int> tipoMedio, const std::string& codigoDocumento,
+                                         const std::string& codigoDueno);
+
+}  // namespace registro_trab
