@@ -14,7 +14,6 @@
 #include "motor/scene/transition.h"
 #include "motor/widgets/scroll_view.h"
 #include "motor/widgets/shape_button.h"
-#include "pantalla_provisional.h"
 #include "turnos/turnos.h"
 #include "propiedades.h"
 #include "Vista/button.h"
@@ -80,8 +79,6 @@ pantalla::Pantalla& escena() {
     static pantalla::Pantalla p{"menu_trab"};
     return p;
 }
-
-void volverAlInicio() { menu_trab_prin::main(); }
 
 // An entry that leaves the home: the menu at once, then the home for the next screen.
 void salirA(const char* marca, const std::function<void()>& abrir) {

@@ -21,11 +21,6 @@ namespace {
 
 bool soltado(const motor::TouchEvent& e) { return e.phase == motor::Phase::Ended; }
 
-// A screen that is not in the app yet, reached from the home.
-void provisional(const std::string& marca, const std::string& nombre) {
-    salirDelInicio(marca, [nombre] { pantalla_provisional::main(nombre, volverAlInicio); });
-}
-
 void abrirFuera(const std::string& enlace) {
     if (motor::device::canOpenURL(enlace)) motor::device::openURL(enlace);
 }
