@@ -30,8 +30,9 @@ protected:
         if (!reachHome(app, worker)) return false;
         if (app.waitUntil([&] { return !app.alertMessage().empty() || backend.answered("ConsultarHistorialServiciosPersona") > 0; }) &&
             !app.alertMessage().empty()) {
-            if (!app.pressAlert("Aceptar") || !app.waitUntil([&] { return app.showsId("volver"); }) || !app.tapId("volver"))
-                return false;
+            // The record's alert leads to an editor; the worker comes back to the home from there.
+            if (!app.pressAlert("Aceptar")) return false;
+            app.must({{"cmd", "openScreen"}, {"id", "menu_trab_prin"}});
             if (!app.waitUntil([&] { return backend.answered("ConsultarHistorialServiciosPersona") > 0; })) return false;
         }
         return quiet(app);
