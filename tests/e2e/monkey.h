@@ -73,7 +73,7 @@ private:
 
     void note(const std::string& event) {
         last_.push_back(event);
-        if (last_.size() > 25) last_.pop_front();
+        if (last_.size() > 200) last_.pop_front();
     }
 
     std::string report(const std::string& trouble) {
