@@ -18,6 +18,7 @@
 #include "menu_trab_prin/campos.h"
 #include "motor/automation/driver.h"
 #include "motor/core/containment.h"
+#include "motor/native/web_view.h"
 #include "motor/render/screenshot.h"
 #include "motor/stage/screen.h"
 #include "motor/time/clock.h"
@@ -131,6 +132,9 @@ TEST_F(Alcance, EveryControlOfEveryScreenCanBeTouchedOnEveryProfile) {
         for (const auto& [id, abrir] : pantalla::entradas()) {
             SCOPED_TRACE(id + " on " + perfil);
             reiniciar(perfil);
+            // Web views record their addresses: the walk is about the app's controls, and the
+            // browser engine's own threads are none of its business.
+            motor::native::setWebBackend(motor::native::WebBackend::Recording);
             obrix_test::DemoBackend backend;
             obrix_test::trabajadorConectado();
             menu_trab_prin::codigo_rol_persona = "201";

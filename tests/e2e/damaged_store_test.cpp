@@ -149,7 +149,7 @@ const std::vector<Damage>& damages() {
         {"the worker's photo garbage", [](const Launch& p) { writeBytes(documents(p) + "/Foto102.jpg", std::string(4000, '\x7f')); }},
         {"the worker's photo cut short",
          [](const Launch& p) {
-             writeBytes(documents(p) + "/Foto102.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00", 18));
+             writeBytes(documents(p) + "/Foto102.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00", 14));
          }},
         {"the worker's photo a PNG that lies",
          [](const Launch& p) {
