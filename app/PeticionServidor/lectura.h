@@ -47,7 +47,7 @@ public:
     const motor::Json* valor(std::string_view columna) const;
     std::optional<std::string> leerTexto(std::string_view columna) const;
     std::optional<double> leerNumero(std::string_view columna) const;
-    // The drawn forms of X3: an absent text is "", an absent number 0.
+    // As drawn: an absent text is "", an absent number 0.
     std::string texto(std::string_view columna) const { return leerTexto(columna).value_or(""); }
     double numero(std::string_view columna) const { return leerNumero(columna).value_or(0); }
 
