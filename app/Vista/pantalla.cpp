@@ -74,9 +74,7 @@ void Pantalla::salirA(const accionNavegacion& siguiente) {
 }
 
 motor::TouchListener Pantalla::ir(accionNavegacion siguiente) {
-    return [this, siguiente = std::move(siguiente)](const motor::TouchEvent& e) {
-        if (e.phase == motor::Phase::Ended) salirA(siguiente);
-    };
+    return controlBotones::alSoltar([this, siguiente = std::move(siguiente)] { salirA(siguiente); });
 }
 
 void navegar(motor::Object grupo, const accionNavegacion& siguiente) {
