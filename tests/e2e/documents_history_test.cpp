@@ -136,7 +136,17 @@ TEST_F(DocumentsAndHistory, ALongHistoryScrollsToItsOldestCardAndAReplyThatIsNot
     ASSERT_TRUE(openHistory(*app));
     EXPECT_TRUE(app->showsId("ver_detalles_0"));
     EXPECT_FALSE(app->showsId("ver_detalles_502"));
-    EXPECT_TRUE(app->holds("Código del turno: 9002")) << "the oldest of the seed";
+    // The oldest card is drawn with the first ones (the list reaches as far as it will); those
+    // between come as the list moves towards them.
+    EXPECT_TRUE(app->holds("Código del turno: 9509"));
+    EXPECT_FALSE(app->holds("Código del turno: 9002"));
+    const double mitad = app->send({{"cmd", "scrollState"}})["scroll"].value("maxScroll", 0.0) / 2;
+    ASSERT_GT(mitad, 10000);
+    app->must({{"cmd", "scroll"}, {"position", -mitad}});
+    app->advance(100);
+    const auto enMedio = app->find({{"contains", "Código del turno: "}});
+    ASSERT_TRUE(enMedio.has_value()) << "the cards in the middle are drawn once the list is there";
+    EXPECT_GE((*enMedio).value("count", 0), 2);
     app->must({{"cmd", "scroll"}, {"position", -1.0e9}});
     app->advance(100);
     EXPECT_TRUE(app->showsId("ver_detalles_502"));
