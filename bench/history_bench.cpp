@@ -24,8 +24,8 @@
 #include "motor/net/fake_transport.h"
 #include "motor/render/renderer.h"
 #include "motor/time/clock.h"
-#include "motor/touch/touch.h"
 #include "motor/widgets/scroll_view.h"
+#include "bench/support/scrolling_finger.h"
 
 namespace {
 
@@ -111,29 +111,13 @@ void ScrollHistoryWith500Cards(benchmark::State& state) {
             motor::shutdown();
             return;
         }
-        const double maxScroll = lista.maxScroll();
         // Warm the glyph and image caches, as the list's first frames on screen would.
         for (int i = 0; i < 10; ++i) benchmark::DoNotOptimize(motor::detail::renderScene(1));
-        // The finger drags up 30 units a frame over the cards (above "volver"); near their end it
-        // lifts and the list starts again at the top.
-        double fingerY = 0;
-        bool down = false;
+        // Over the cards, above "volver".
+        bench::ScrollingFinger finger(lista, 800, 300);
         for (auto _ : state) {
             const auto t0 = std::chrono::steady_clock::now();
-            if (!down) {
-                if (lista.contentPosition() <= -maxScroll + 1000) lista.scrollToPosition(0);
-                fingerY = 800;
-                motor::touch::inject(motor::Phase::Began, 384, fingerY);
-                down = true;
-            } else {
-                fingerY -= 30;
-                motor::touch::inject(motor::Phase::Moved, 384, fingerY);
-                if (fingerY < 300) {
-                    motor::touch::inject(motor::Phase::Ended, 384, fingerY);
-                    down = false;
-                }
-            }
-            motor::clock::advance(16);
+            finger.step();
             QImage frame = motor::detail::renderScene(1);
             benchmark::DoNotOptimize(frame);
             frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
