@@ -68,7 +68,7 @@ constexpr qint64 kMostScaledBytes = 512 * 1024;
 // Scaled copies shared between objects showing the same picture at the same size (a list's rows,
 // a screen opened again): each is made once while it is among the most recently used. Painting
 // runs on the event thread alone, so the list needs no lock.
-constexpr qint64 kSharedScaledBytes = 4 * 1024 * 1024;
+constexpr qint64 kSharedScaledBytes = 1024 * 1024;  // beyond what the nodes shown hold anyway
 
 struct ScaledCopy {
     qint64 pictureKey;
