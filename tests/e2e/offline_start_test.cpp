@@ -83,8 +83,13 @@ TEST_P(OfflineStart, TodaysKeptShiftIsDrawnAndAnyOtherGoesWithTheAlert) {
         EXPECT_EQ(app->alertMessage(), "");
         EXPECT_FALSE(onSignIn(*app));
         app->screenshot(std::string("offline-shift-") + c.name);
-        // It stays: no control, no further step, the kept shift still on the phone.
+        // It stays: no control, no further step, the kept shift still on the phone; the back key
+        // still offers the way out.
         app->advance(10000);
+        EXPECT_TRUE(showsKeptShift(*app));
+        app->must({{"cmd", "key"}, {"name", "back"}});
+        EXPECT_EQ(app->alertMessage(), "¿Esta seguro que quiere salir de la aplicación?");
+        ASSERT_TRUE(app->pressAlert("No"));
         EXPECT_TRUE(showsKeptShift(*app));
         EXPECT_EQ(storeTable(phone.dataDir, "DATOS_SERVICIO").size(), 1u);
         EXPECT_EQ(storeTable(phone.dataDir, "TAREAS_SERVICIO").size(), 3u);
