@@ -78,7 +78,7 @@ void tocarPestana(const motor::TouchEvent& e) {
         if (e.target() == estado.planas[static_cast<std::size_t>(i)]) seleccionar(i);
 }
 
-void dibujarFila(const PeticionServidor::Fila& fila, int numero, const LugarFila& lugar, Object g) {
+Object dibujarFila(const PeticionServidor::Fila& fila, int numero, const LugarFila& lugar, Object g) {
     const double f = fontsize;
     const double cx = propiedades::centerX;
     const double W = motor::screen::visibleWidth();
@@ -128,6 +128,7 @@ void dibujarFila(const PeticionServidor::Fila& fila, int numero, const LugarFila
             pantallaTurnos.salirA(controlBotones::abrirDetalleTurno(codigo, area, controlBotones::abrirTurnos(pestana), 1));
     };
     button::botonInvisible(abrir, cx, y, W / 2, fondo.height(), grupo, std::to_string(numero));
+    return grupo;
 }
 
 // Rows are drawn as they come within a window's height of the scroll view's window, so a long
@@ -138,11 +139,16 @@ void dibujarCercanas() {
     const double alto = estado.scroll.height();
     const double arriba = -estado.scroll.contentPosition() - alto;
     const double abajo = -estado.scroll.contentPosition() + 2 * alto;
+    // Each row goes in its place among those drawn, so the rows overlap as they would drawn in order.
+    int antes = 0;
     for (FilaPendiente& p : estado.pendientes) {
         const bool ultima = &p == &estado.pendientes.back();
-        if (p.dibujada || !(ultima || filaEnVentana(p.lugar, arriba, abajo, 4 * fontsize))) continue;
+        if (p.dibujada || !(ultima || filaEnVentana(p.lugar, arriba, abajo, 4 * fontsize))) {
+            antes += p.dibujada ? 1 : 0;
+            continue;
+        }
         p.dibujada = true;
-        dibujarFila(p.fila, p.numero, p.lugar, estado.filas);
+        estado.filas.insert(antes++, dibujarFila(p.fila, p.numero, p.lugar, estado.filas));
     }
 }
 

@@ -56,15 +56,23 @@ void dibujarCercanas() {
     const double arriba = -lista.contentPosition() - alto;
     const double abajo = -lista.contentPosition() + 2 * alto;
     const double altoTarjeta = 9.5 * fontsize;
+    // Each card goes in its place among those drawn, so the cards overlap as they would drawn in
+    // order.
+    int antes = 0;
     for (std::size_t n = 0; n < tarjetas.size(); ++n) {
         Tarjeta& t = tarjetas[n];
         const bool cerca = t.y + altoTarjeta >= arriba && t.y - altoTarjeta <= abajo;
-        if (t.dibujada || !(cerca || n + 1 == tarjetas.size())) continue;
+        if (t.dibujada || !(cerca || n + 1 == tarjetas.size())) {
+            antes += t.dibujada ? 1 : 0;
+            continue;
+        }
         t.dibujada = true;
+        Object tarjeta = motor::display::newGroup();
+        lista.content().insert(antes++, tarjeta);
         const std::string servicio = PeticionServidor::leerTexto(t.registro, "CODIGO_SERVICIO").value_or("");
         const std::string area = PeticionServidor::leerTexto(t.registro, "CODIGO_AREA").value_or("");
         componente::fichaHistorial(t.registro.is_object() ? t.registro : motor::Json::object(), propiedades::centerX,
-                                   t.y, altoTarjeta, lista.content(), verDetalles(servicio, area),
+                                   t.y, altoTarjeta, tarjeta, verDetalles(servicio, area),
                                    "ver_detalles_" + std::to_string(n));
     }
 }
