@@ -2,6 +2,7 @@
 // secciones.cpp, the overlays in superpuestas.cpp.
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 
+#include "Pantallas/Persona/AreaObrix.h"
 #include "Pantallas/Persona/fichaPerfil/secciones.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/M.h"
@@ -62,14 +63,7 @@ motor::TouchListener EliminarGrupo(motor::Object grupo) {
 }
 
 void networkExpEstArea(const PeticionServidor::Respuesta& r) {
-    if (!r.exito()) return;
-    const auto areas = PeticionServidor::leerBloque(r.datos, "AREAS");
-    if (!areas) return;
-    const PeticionServidor::Columnas filas(*areas, {"CODIGO_AREA", "NOMBRE_AREA", "NUMERO_HABILIDADADES"});
-    if (filas.empty()) return;
-    filesqlite::enUnaApertura([] { filesqlite::Eliminar_areas(); });
-    for (PeticionServidor::Fila f : filas)
-        filesqlite::insertarAreas(f.texto("CODIGO_AREA"), f.texto("NOMBRE_AREA"), f.texto("NUMERO_HABILIDADADES"));
+    if (r.exito()) AreaObrix::guardar(r.datos);
 }
 
 std::string vistaPrevia(const std::string& descripcion) {
