@@ -1,14 +1,15 @@
 #pragma once
-// The summary of the worker's areas with their skill counts that the server returns after a
-// change of areas or skills (and to the profile hub): the block AREAS with the parallel lists
-// CODIGO_AREA, NOMBRE_AREA and NUMERO_HABILIDADADES (so spelt), kept in AREAS_PERSONA.
-#include "motor/codec/json.h"
+// The summary of the worker's areas that the server answers after a change of areas or skills
+// (AREAS: CODIGO_AREA, NOMBRE_AREA, NUMERO_HABILIDADADES, parallel arrays), and the local table
+// AREAS_PERSONA rewritten from it.
+#include "PeticionServidor/lectura.h"
 
 namespace AreaObrix {
 
-// Replaces the rows of AREAS_PERSONA by the reply's AREAS, one row per index, when the block has
-// at least one row; a reply without it, or with no rows, leaves the table as it was. True when
-// the table was rewritten.
-bool guardar(const motor::Json& respuesta);
+// Its rows, cut to the shortest column.
+PeticionServidor::Columnas filas(const motor::Json& bloque);
+// With rows: AREAS_PERSONA dropped and written anew, one row per summary row; true. Without
+// rows (or no block at all) the table is left as it was; false.
+bool reescribirAreasPersona(const motor::Json& bloque);
 
 }  // namespace AreaObrix

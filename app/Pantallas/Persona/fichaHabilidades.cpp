@@ -100,7 +100,8 @@ void guardar() {
             if (r.resultado == PeticionServidor::Resultado::FalloTransporte ||
                 r.resultado == PeticionServidor::Resultado::SinConexion)
                 return;
-            if (r.exito()) AreaObrix::guardar(r.datos);
+            const auto areas = r.exito() ? PeticionServidor::leerBloque(r.datos, "AREAS") : std::nullopt;
+            if (areas) AreaObrix::reescribirAreasPersona(*areas);
             if (vigente()) pantallaHabilidades.salirA(fichaAreas::fichaDatos);
         });
 }

@@ -2,8 +2,8 @@
 // secciones.cpp, the overlays in superpuestas.cpp.
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 
-#include "Pantallas/Persona/AreaObrix.h"
 #include "Pantallas/Persona/fichaPerfil/secciones.h"
+#include "Pantallas/Persona/AreaObrix.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/M.h"
 #include "Vista/button.h"
@@ -63,7 +63,10 @@ motor::TouchListener EliminarGrupo(motor::Object grupo) {
 }
 
 void networkExpEstArea(const PeticionServidor::Respuesta& r) {
-    if (r.exito()) AreaObrix::guardar(r.datos);
+    if (!r.exito()) return;
+    const auto areas = PeticionServidor::leerBloque(r.datos, "AREAS");
+    if (!areas) return;
+    AreaObrix::reescribirAreasPersona(*areas);
 }
 
 std::string vistaPrevia(const std::string& descripcion) {
