@@ -139,7 +139,7 @@ TEST_P(AreasOnProfile, AnAreaIsTakenWithARoleAndItsSkillsAreTickedAndSaved) {
     EXPECT_EQ(quit(*app), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, AreasOnProfile, ::testing::Values("phone", "tablet"));
+INSTANTIATE_TEST_SUITE_P(Profiles, AreasOnProfile, ::testing::Values("phone", "tablet", "wide"));
 
 TEST_F(Areas, ASkillsSaveLostOnTheNetworkKeepsTheTicks) {
     auto app = start();
