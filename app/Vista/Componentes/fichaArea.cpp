@@ -42,7 +42,7 @@ void caja(const std::string& t, double y, double ancho, Object g) {
 }
 
 // The grey line to the roles page with the green "aquí" in its gap; a tap along it opens the page.
-void lineaRoles(const std::string& linea, double y, Object g, Object receptor, const std::string& id) {
+void lineaRoles(const std::string& linea, double y, Object g, const std::string& id) {
     const std::string antes = "¿No conoces los roles? Haz clic";
     // Texts fitted to themselves (width 0), so their widths place the word.
     Object texto = txt::texto(linea, propiedades::centerX, y, 0.0, std::nullopt, "center", 5, "L", "grisClaro", g);
@@ -55,7 +55,7 @@ void lineaRoles(const std::string& linea, double y, Object g, Object receptor, c
     const double izquierda = texto.x() - texto.width() / 2;
     Object aqui = txt::texto("aquí", propiedades::centerX, y, 0.0, std::nullopt, "center", 5, "L", "verde", g);
     aqui.setX(izquierda + (finAntes + finHueco) / 2);
-    button::botonInvisible(button::alSoltar([] { motor::device::openURL(paginaRoles()); }, receptor), texto.x(), y,
+    button::botonInvisible(button::alSoltar([] { motor::device::openURL(paginaRoles()); }, g), texto.x(), y,
                            texto.width() / 2, aqui.height(), g, id);
 }
 
@@ -78,8 +78,7 @@ double fichaArea(const fichaAreas::AreaDesempeno* area, const std::string& rol, 
     const double yCaja = cabeza.y() + cabeza.height() / 2 + 0.5 * f;
 
     if (!area) {
-        lineaRoles("¿No conoces los roles? Haz clic           para verlos", y + height / 2 - 0.6 * f, g, g,
-                   "roles_nueva");
+        lineaRoles("¿No conoces los roles? Haz clic           para verlos", y + height / 2 - 0.6 * f, g, "roles_nueva");
         Opciones areas;
         for (const filesqlite::Registro& r : filesqlite::Ver_AreasDisponible())
             areas.push_back({r["DESCRIPCION_AREA"], motor::Value(r["CODIGO_AREA"])});
@@ -94,8 +93,7 @@ double fichaArea(const fichaAreas::AreaDesempeno* area, const std::string& rol, 
     const double yRol = sub.y() + sub.height() / 2 + 0.5 * f;
     caja(rol, yRol, anchoCaja, g);
     const double arribaRol = yRol - 0.4 * f;
-    lineaRoles("¿No conoces los roles? Haz clic          para verlos", arribaRol + 1.3 * f, g, g,
-               "roles_" + sufijo);
+    lineaRoles("¿No conoces los roles? Haz clic          para verlos", arribaRol + 1.3 * f, g, "roles_" + sufijo);
 
     const double yAgregar = arribaRol + 1.8 * f;
     Object mas = icono::icono_agregar_verde(izquierda + 0.8 * f, yAgregar, 0.5 * f, g);
