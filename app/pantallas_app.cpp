@@ -102,7 +102,11 @@ void registrar() {
     pantalla::registrarEntrada("ingresar_horarios", [] { ingresar_horarios::main(1); });
     pantalla::registrarEntrada("fichaHistorial", fichaHistorial::listadoHistorial);
     pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
-    pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
+    // The document lies over the clearance that shows it; its "Aceptar" uncovers the clearance.
+    pantalla::registrarEntrada("paz", [] {
+        pazysalvo::main("9226", "FE");
+        paz::main("9226");
+    });
     pantalla::registrarEntrada("calificacionNegocio", [] {
         calificacionNegocio::calificacionTurno(
             {.NOMBRE = "Restaurante La Candelaria", .CODIGO = "1", .CODIGO_SERVICIO_DISPONIBILIDAD = "9226"});
