@@ -2,6 +2,7 @@
 
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
+#include "backend/store/signup_data.h"
 
 namespace obrix::backend::store {
 namespace {
@@ -189,6 +190,7 @@ bool ensureSchema(Database& db) {
     db.exec(kSchema);
     ensureProfileSchema(db);
     ensureShiftSchema(db);
+    ensureSignupSchema(db);
     return fresh;
 }
 
