@@ -279,7 +279,8 @@ TEST_F(Registro, ANewWorkerSignsUpTakesTheTourAndSignsInAgain) {
     EXPECT_EQ(quit(*app), 0);
 }
 
-// The screens of the road on the tablet: the steps, the checklist and the terms page are looked at.
+// The screens of the road on the tablet: the slides, the steps, the checklist, the terms page and
+// the tour with a detail open.
 TEST_F(Registro, TheStepsOnTheTablet) {
     auto app = start(conMapa("tablet"));
     ASSERT_TRUE(reachSignIn(*app));
@@ -300,6 +301,15 @@ TEST_F(Registro, TheStepsOnTheTablet) {
         app->advance(300);
         app->screenshot(std::string("signup-") + pantalla + "-tablet");
     }
+    // The tour over the home, and a detail open over it.
+    app->must({{"cmd", "openScreen"}, {"id", "onboardingPrincipal"}, {"persona", 101}});
+    ASSERT_TRUE(settle(*app) && app->waitUntil([&] { return !loading(*app); }));
+    app->screenshot("signup-tour-tablet");
+    ASSERT_TRUE(app->tapId("recorrido_Perfil"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("Onboarding"); }));
+    app->screenshot("signup-tour-detail-tablet");
+    ASSERT_TRUE(app->tapId("cerrar_detalle"));
+    EXPECT_TRUE(app->showsId("onboardingPrincipal"));
     EXPECT_EQ(app->containedErrors(), Json::array());
     EXPECT_EQ(quit(*app), 0);
 }
