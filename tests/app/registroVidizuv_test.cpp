@@ -8,6 +8,7 @@
 #include "Vista/pantalla.h"
 #include "Vista/valoresFormulario.h"
 #include "filesqlite/filesqlite.h"
+#include "menu_trab/campos.h"
 #include "menu_trab_prin/campos.h"
 #include "motor/codec/base64.h"
 #include "motor/net/fake_transport.h"
@@ -237,6 +238,72 @@ TEST_F(Registro, ReopeningTheOccupationListHidesTheInstitutionButKeepsItsText) {
     ASSERT_TRUE(elegir("ocupacion_2"));  // " Trabajo"
     EXPECT_EQ(valoresFormulario::texto("actividad_input"), "T");
     EXPECT_FALSE(campoInstitucion());
+}
+
+}  // namespace
+
+namespace {
+
+// The terms page that ends the sign-up: only the server's "Ok" congratulates the worker.
+TEST_F(Registro, TheTermsPageCongratulatesOnlyOnTheServersOk) {
+    struct Caso {
+        const char* que;
+        FakeAnswer respuesta;
+        std::string alerta;
+        bool exitoso;
+    };
+    const std::string rechazo = "No se ha podido realizar la actualización, revisa tu conexión a internet";
+    const Caso casos[] = {
+        {"accepted", FakeAnswer::json(R"({"exito":"Ok"})"), "", true},
+        {"refused", FakeAnswer::json(R"({"exito":"Error"})"), rechazo, false},
+        {"a reply without exito", FakeAnswer::json(R"({"flag":true})"), rechazo, false},
+        {"\"ok\" is not \"Ok\"", FakeAnswer::json(R"({"exito":"ok"})"), rechazo, false},
+        {"not JSON", FakeAnswer::text("<html>"), "", false},
+        {"transport failure", FakeAnswer::transportError(), "", false},
+    };
+    menu_trab_prin::terminosObx = "Uno";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ::codigo_persona = "107";
+        fake.answer("Persona/AceptarTerminosYCondiciones", c.respuesta);
+        registroVidizuv::terminosycondiciones();
+        ASSERT_TRUE(obrix_test::tocarId("registro_terminos_aceptar"));
+        ASSERT_TRUE(obrix_test::esperar(
+            [&] { return !fake.requestsTo("Persona/AceptarTerminosYCondiciones").empty() && !obrix_test::objeto("PantallaCarga"); }));
+        motor::clock::advance(0);
+        const auto alertas = obrix_test::alertas();
+        EXPECT_EQ(alertas.empty() ? "" : alertas.front().mensaje, c.alerta);
+        obrix_test::cerrarAlertas();
+        EXPECT_EQ(static_cast<bool>(obrix_test::textoEnPantalla("Registro exitoso")), c.exitoso);
+        EXPECT_TRUE(pantalla::abierta("registroVidizuv_terminos"));
+        if (c.exitoso) {
+            // The overlay's "Aceptar" opens the home as after a sign-up.
+            ASSERT_TRUE(obrix_test::tocarId("registro_exitoso_aceptar"));
+            EXPECT_EQ(menu_trab::salida, 2);
+            EXPECT_FALSE(pantalla::abierta("registroVidizuv_terminos"));
+            EXPECT_TRUE(pantalla::abierta("menu_trab_prin"));
+            obrix_test::esperar([] { return !obrix_test::objeto("PantallaCarga"); });
+            obrix_test::cerrarAlertas();
+            pantalla::cerrarTodas();
+        }
+        fake.clearRecord();
+    }
+}
+
+TEST_F(Registro, TheTermsTextsMissingAreAskedForAgainAndDrawnWhenTheyCome) {
+    menu_trab_prin::terminosObx.clear();
+    menu_trab_prin::terminosObxDos.clear();
+    menu_trab_prin::terminosObxTres.clear();
+    fake.answer("ParametrosGenerales/ParametrosYAreas",
+                FakeAnswer::json(R"({"TYC":"Primer texto","TYC2":"Segundo texto","TYC3":"Tercer texto"})"));
+    registroVidizuv::terminosycondiciones();
+    EXPECT_TRUE(pantalla::abierta("registroVidizuv_terminos"));
+    EXPECT_FALSE(obrix_test::textoEnPantalla("Primer texto"));
+    ASSERT_TRUE(obrix_test::esperar([] { return !menu_trab_prin::terminosObxDos.empty(); }));
+    motor::clock::advance(500);  // the page looks again every 500 ms
+    EXPECT_TRUE(obrix_test::textoEnPantalla("Primer texto"));
+    EXPECT_TRUE(obrix_test::textoEnPantalla("Segundo texto"));
+    EXPECT_EQ(fake.requestsTo("ParametrosGenerales/ParametrosYAreas").size(), 1u);
 }
 
 }  // namespace

@@ -287,11 +287,11 @@ TEST_F(Registro, TheStepsOnTheTablet) {
     ASSERT_TRUE(app->tapId("registrate"));
     ASSERT_TRUE(app->waitUntil([&] { return app->shows("Te damos la bienvenida"); }));
     app->screenshot("signup-slide1-tablet");
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 2; i <= 4; ++i) {
         touchSlide(*app, 650, 700);
         app->advance(600);
+        app->screenshot("signup-slide" + std::to_string(i) + "-tablet");
     }
-    app->screenshot("signup-slide4-tablet");
     ASSERT_TRUE(app->tapId("comenzar"));
     ASSERT_TRUE(app->waitUntil([&] { return app->shows("¡Comencemos!"); }));
     app->screenshot("signup-step1-tablet");
