@@ -279,6 +279,38 @@ TEST_F(Registro, ANewWorkerSignsUpTakesTheTourAndSignsInAgain) {
     EXPECT_EQ(quit(*app), 0);
 }
 
+// The login kept after step 1 (the password in the keyring) signs the new worker in at the next
+// start, though the sign-up was left half-way: the home then asks for the rest of the record.
+TEST_F(Registro, AfterStepOneTheNextStartSignsTheNewWorkerInSilently) {
+    if (!keyringAvailable()) GTEST_SKIP() << "needs the private keyring: run under scripts/with-session.sh";
+    const Worker nuevo{"mateo.rios@correo.example", "Mateo2026", "1088776655", ""};
+    Launch phone = conMapa();
+    phone.keyring = true;
+    {
+        auto app = start(phone);
+        ASSERT_TRUE(reachSignIn(*app));
+        ASSERT_TRUE(app->tapId("registrate"));
+        ASSERT_TRUE(app->waitUntil([&] { return app->showsId("saltar"); }));
+        ASSERT_TRUE(app->tapId("saltar"));
+        ASSERT_TRUE(fill(*app, "E-mail", nuevo.email) && fill(*app, "Documento", nuevo.document) &&
+                    fill(*app, "Contraseña", nuevo.password) && fill(*app, "Confirma contraseña", nuevo.password));
+        ASSERT_TRUE(app->tapId("combo_tipoDocumento") && app->tapText("Permiso de trabajo"));
+        ASSERT_TRUE(app->tapId("registro_siguiente"));
+        ASSERT_TRUE(app->waitUntil([&] { return app->shows("¡Éxito!"); }));
+        ASSERT_EQ(quit(*app), 0);
+    }
+    backend.clearLog();
+    auto app = start(phone);
+    ASSERT_TRUE(app->advanceUntil([&] { return backend.answered("Login/IniciarSesion") == 1; }));
+    EXPECT_EQ(fieldOf(backend.requests("Login/IniciarSesion").front(), "CorreoElect"), nuevo.email);
+    ASSERT_TRUE(app->advanceUntil([&] { return !app->alertMessage().empty(); }));
+    EXPECT_EQ(app->alertMessage(), "Tu registro quedó incompleto. Por favor, termínalo antes de continuar");
+    EXPECT_EQ(fieldOf(backend.requests("Persona/ConsultarDatosPersona").front(), "i_codigo_persona"), "107");
+    EXPECT_TRUE(backend.requests("Persona/IngresarDatosRegistro").empty());
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
 // The screens of the road on the tablet: the slides, the steps, the checklist, the terms page and
 // the tour with a detail open.
 TEST_F(Registro, TheStepsOnTheTablet) {
