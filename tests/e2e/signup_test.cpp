@@ -342,6 +342,12 @@ TEST_F(Registro, TheStepsOnTheTablet) {
     app->screenshot("signup-tour-detail-tablet");
     ASSERT_TRUE(app->tapId("cerrar_detalle"));
     EXPECT_TRUE(app->showsId("onboardingPrincipal"));
+
+    // The welcome's "Registrarme" leads to the explainer too.
+    app->must({{"cmd", "openScreen"}, {"id", "fichaInicio"}});
+    ASSERT_TRUE(app->tapText("Registrarme"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->shows("Te damos la bienvenida"); }));
+    EXPECT_FALSE(onWelcome(*app));
     EXPECT_EQ(app->containedErrors(), Json::array());
     EXPECT_EQ(quit(*app), 0);
 }

@@ -4,6 +4,7 @@
 // page of the registration with the way its reply is judged.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PeticionServidor/PeticionServidor.h"
 #include "Vista/pantalla.h"
