@@ -178,8 +178,8 @@ TEST_F(Registro, StepOneSignsUpOnlyWithAReplyThatNamesTheNewWorker) {
 
 TEST_F(Registro, HeldAreasStayTickedTheOthersToggleAndTheSaveRenamesTheRow) {
     fake.answer("TipoActividad/ConsultarTipoActividad",
-                FakeAnswer::json(R"({"codigo_actividad":[1,2,"3"],"descripcion_actividad":["Meseros","Bartender","Cocina"],)"
-                                 R"("PERSONA_AREA":[9,9,9],"ESTADO_AREA":["1",0,0]})"));
+                FakeAnswer::json(R"({"codigo_actividad":[1,2,"3",null],"descripcion_actividad":["Meseros","Bartender","Cocina",null],)"
+                                 R"("PERSONA_AREA":[9,9,9,9],"ESTADO_AREA":["1",0,0,"x"]})"));
     fake.answer("Persona/AgregarArea", FakeAnswer::json(R"({"exito":"Error"})"));
     pantalla::Pantalla abajo{"paso_de_prueba"};
     motor::Object etiqueta = motor::display::newText({.parent = abajo.abrir(), .text = "Área de desempeño"});
@@ -191,8 +191,9 @@ TEST_F(Registro, HeldAreasStayTickedTheOthersToggleAndTheSaveRenamesTheRow) {
     ASSERT_TRUE(obrix_test::esperar([] { return !fichaActividad::visible(); }));
     const auto enviado = fake.requestsTo("Persona/AgregarArea");
     ASSERT_EQ(enviado.size(), 1u);
-    EXPECT_EQ(enviado.front().field("AreaObx"), motor::codec::base64Encode("[1,0,1]"));
-    EXPECT_EQ(enviado.front().field("CodigoArea"), motor::codec::base64Encode("[1,2,\"3\"]"));
+    // One entry per row drawn, a row with nulls included.
+    EXPECT_EQ(enviado.front().field("AreaObx"), motor::codec::base64Encode("[1,0,1,0]"));
+    EXPECT_EQ(enviado.front().field("CodigoArea"), motor::codec::base64Encode("[1,2,\"3\",null]"));
     // The reply is not read: whatever came is the save.
     EXPECT_EQ(etiqueta.text(), "Area Editada");
 }

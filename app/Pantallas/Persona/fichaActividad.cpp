@@ -92,7 +92,9 @@ void dibujarLista(const PeticionServidor::Respuesta& r) {
              r.datos, {"codigo_actividad", "descripcion_actividad", "PERSONA_AREA", "ESTADO_AREA"})) {
         const int estado = fila.leerNumero("ESTADO_AREA") == 1.0 ? 1 : 0;
         const std::size_t i = filas.size();
-        filas.push_back({.codigo = *fila.valor("codigo_actividad"),
+        // A code the server left null goes back as null, in its place.
+        const Json* codigo = fila.valor("codigo_actividad");
+        filas.push_back({.codigo = codigo ? *codigo : Json(),
                          .estado = estado,
                          .fija = estado == 1,
                          .casilla = casilla(estado, izquierda, y, contenido)});
