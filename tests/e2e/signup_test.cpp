@@ -43,7 +43,7 @@ protected:
     std::string alertAfter(AppSession& app, const std::string& id) {
         EXPECT_TRUE(settle(app));
         EXPECT_TRUE(app.tapId(id)) << id;
-        app.waitUntil([&] { return !app.alertMessage().empty(); }, 3000);
+        app.waitUntil([&] { return !app.alertMessage().empty(); });
         const auto pending = app.alerts();
         if (pending.empty()) return "";
         const std::string message = pending.front().value("message", std::string());
