@@ -20,6 +20,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
     registerAreasRoutes(registry);
+    registerSignupRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes
