@@ -28,6 +28,8 @@ void registerAvailabilityRoutes(routing::RouteRegistry& registry);
 void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
+void registerAreasRoutes(routing::RouteRegistry& registry);
+void registerSignupRoutes(routing::RouteRegistry& registry);
 // The position reports received, oldest first (the admin interface shows them).
 nlohmann::json positionReports(store::Database& db);
 // Changes a shift's action set ("boton", any JSON value), state ("indicativo", a text) or the
