@@ -436,8 +436,18 @@ protected:
             const std::size_t seen = backend.requests().size();
             if (!backend.idle()) return false;
             app.wait(50);
-            return backend.idle() && backend.requests().size() == seen;
+            return backend.idle() && backend.requests().size() == seen && app.postsInFlight() == 0;
         });
+    }
+
+    // The side menu from the home: once the home's requests are answered (a reply draws the home
+    // anew, menu and all), the menu button, then the entrance's 550 ms. The tap waits while a
+    // probe of the home's counters is out.
+    bool openMenu(AppSession& app) {
+        if (!settle(app) || !app.tapId("btn_puntos")) return false;
+        if (!app.advanceUntil([&] { return app.showsId("btn_cerrarsesion"); }, 100, 3000)) return false;
+        app.advance(600);
+        return app.showsId("btn_cerrarsesion");
     }
 
     Backend backend;
