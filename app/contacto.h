@@ -7,8 +7,14 @@
 #include <string>
 
 #include "PeticionServidor/PeticionServidor.h"
+#include "motor/codec/json.h"
 
 namespace contacto {
+
+// The worker's areas as the last summary that carried them gave them (AREAS: CODIGO_AREA,
+// NOMBRE_AREA, NUMERO_HABILIDADADES); null until then. The older areas list replaces it after a
+// deletion.
+inline motor::Json AreaObrix;
 
 // The request as it is sent (tests read it).
 PeticionServidor::Peticion peticionMedio(const std::string& codigoDueno, const std::string& rutaImagen,

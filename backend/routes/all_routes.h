@@ -25,6 +25,15 @@ void registerAvailabilityRoutes(routing::RouteRegistry& registry);
 void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
+void registerOlderSearchRoutes(routing::RouteRegistry& registry);
+void registerOlderCvRoutes(routing::RouteRegistry& registry);
+void registerOlderProfileRoutes(routing::RouteRegistry& registry);
+// The worker's areas as the area changes answer them: CODIGO_AREA, NOMBRE_AREA,
+// NUMERO_HABILIDADADES, column-wise.
+nlohmann::json areaSummary(store::Database& db, int64_t role);
+// The older profile's keys beside the live ones in the profile summary: ESTUDIOS.COD_APROB and
+// APROBADO per study, EXPERIENCIA.TIEMPO_EXPERIENCIA (years).
+void addOlderSummaryKeys(store::Database& db, int64_t role, nlohmann::json& reply);
 // The position reports received, oldest first (the admin interface shows them).
 nlohmann::json positionReports(store::Database& db);
 // Changes a shift's action set ("boton", any JSON value) or state ("indicativo", a text).

@@ -3,6 +3,7 @@
 #include "backend/store/shift_seed.h"
 
 #include "backend/store/password_hash.h"
+#include "backend/store/older_data.h"
 #include "backend/store/profile_data.h"
 
 namespace obrix::backend::store {
@@ -152,6 +153,7 @@ void seedDemoData(Database& db) {
     seedProfileData(db);
     seedAvailability(db);
     seedShifts(db);
+    seedOlderData(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");
     for (const auto& account : seedAccounts()) {
         update.bind(1, hashPassword(account.password)).bind(2, account.personCode);

@@ -1,0 +1,124 @@
+// The older profile's routes on index.php (Base64 values): the hourly price, the deletion of an
+// area, the areas catalogue with the worker's own marked, and the addition of areas from it. The
+// area changes answer with the worker's areas as they then stand (AREAS, column-wise). The
+// deletion and the catalogue refuse with a text that is not JSON; the price with "error".
+#include <algorithm>
+
+#include "backend/routes/all_routes.h"
+#include "backend/routes/route_helpers.h"
+
+namespace obrix::backend::routes {
+namespace {
+
+using nlohmann::json;
+using routing::RouteContext;
+using routing::RouteReply;
+using routing::RouteRequest;
+
+std::optional<int64_t> roleOf(store::Database& db, const std::optional<int64_t>& person) {
+    if (!person) return std::nullopt;
+    auto q = db.prepare("SELECT codigo_rol FROM personas WHERE codigo_persona = ?1");
+    q.bind(1, *person);
+    if (!q.step()) return std::nullopt;
+    return q.integer(0);
+}
+
+RouteReply actualizarValorHora(const RouteRequest& request, RouteContext& context) {
+    const auto role = request.integer("codigo_rol_persona");
+    if (!role || !personForRole(context.db, *role)) return RouteReply::json({{"error", "No existe un Vidizuv con ese rol."}});
+    const auto price = request.integer("valor_precio");
+    if (!price || *price < 4500) return RouteReply::json({{"error", "El valor por hora debe ser de al menos $4,500."}});
+    auto u = context.db.prepare("UPDATE personas SET valor_hora = ?1 WHERE codigo_rol = ?2");
+    u.bind(1, *price).bind(2, *role);
+    u.step();
+    return RouteReply::json({{"resultado", "ok"}, {"VALOR_HORA", *price}});
+}
+
+RouteReply eliminarArea(const RouteRequest& request, RouteContext& context) {
+    const auto role = roleOf(context.db, request.integer("codigo_persona"));
+    const auto area = request.integer("codigo_area");
+    if (!role || !area) return RouteReply::text("Error: faltan codigo_persona o codigo_area");
+    auto d = context.db.prepare("DELETE FROM persona_areas WHERE codigo_rol = ?1 AND codigo_area = ?2");
+    d.bind(1, *role).bind(2, *area);
+    d.step();
+    if (context.db.changes() == 0) return RouteReply::text("Error: el área no está en el perfil");
+    return RouteReply::json({{"AREAS", areaSummary(context.db, *role)}});
+}
+
+RouteReply consultarTipoActividad(const RouteRequest& request, RouteContext& context) {
+    const auto role = roleOf(context.db, request.integer("CodigoPersona"));
+    if (!role) return RouteReply::text("Error: no existe la persona");
+    ColumnTable table({"codigo_actividad", "descripcion_actividad", "PERSONA_AREA", "ESTADO_AREA"});
+    auto q = context.db.prepare(
+        "SELECT a.codigo_area, a.descripcion, pa.codigo_area IS NOT NULL FROM areas a LEFT JOIN persona_areas pa "
+        "ON pa.codigo_area = a.codigo_area AND pa.codigo_rol = ?1 ORDER BY a.codigo_area");
+    q.bind(1, *role);
+    while (q.step()) table.addRow({q.integer(0), q.text(1), *role, q.integer(2)});
+    return RouteReply::json(table.toJson());
+}
+
+// AreaObx and CodigoArea: JSON arrays paired by position; a 1 adds the area of that position.
+RouteReply agregarArea(const RouteRequest& request, RouteContext& context) {
+    const auto role = roleOf(context.db, request.integer("codigo_persona"));
+    if (!role) return RouteReply::text("Error: no existe la persona");
+    const json states = json::parse(request.text("AreaObx").value_or(""), nullptr, false);
+    const json codes = json::parse(request.text("CodigoArea").value_or(""), nullptr, false);
+    if (!states.is_array() || !codes.is_array() || states.size() != codes.size())
+        return RouteReply::text("Error: AreaObx y CodigoArea deben ser listas de igual largo");
+    auto add = context.db.prepare(
+        "INSERT OR IGNORE INTO persona_areas (codigo_rol, codigo_area, habilidades) "
+        "SELECT ?1, codigo_area, 0 FROM areas WHERE codigo_area = ?2");
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const bool on = (states[i].is_number() && states[i].get<double>() == 1) || states[i] == "1";
+        const auto code = codes[i].is_number_integer() ? std::optional<int64_t>(codes[i].get<int64_t>()) : std::nullopt;
+        if (!on || !code) continue;
+        add.bind(1, *role).bind(2, *code);
+        add.step();
+        add.reset();
+    }
+    return RouteReply::json({{"AREAS", areaSummary(context.db, *role)}});
+}
+
+}  // namespace
+
+json areaSummary(store::Database& db, int64_t role) {
+    ColumnTable areas({"CODIGO_AREA", "NOMBRE_AREA", "NUMERO_HABILIDADADES"});
+    auto a = db.prepare(
+        "SELECT pa.codigo_area, ar.descripcion, pa.habilidades FROM persona_areas pa JOIN areas ar "
+        "ON ar.codigo_area = pa.codigo_area WHERE pa.codigo_rol = ?1 ORDER BY pa.codigo_area");
+    a.bind(1, role);
+    while (a.step()) areas.addRow({a.integer(0), a.text(1), a.integer(2)});
+    return areas.toJson();
+}
+
+void addOlderSummaryKeys(store::Database& db, int64_t role, json& reply) {
+    json cod = json::array(), aprobado = json::array();
+    auto e = db.prepare("SELECT tipo FROM estudios WHERE codigo_rol = ?1 ORDER BY codigo");
+    e.bind(1, role);
+    while (e.step()) {
+        const bool validated = e.integer(0) == 2;
+        cod.push_back(validated ? 1 : 0);
+        aprobado.push_back(validated ? "Validado" : "Sin confirmar");
+    }
+    if (reply.contains("ESTUDIOS") && reply["ESTUDIOS"].is_object()) {
+        reply["ESTUDIOS"]["COD_APROB"] = cod;
+        reply["ESTUDIOS"]["APROBADO"] = aprobado;
+    }
+    // Years since the earliest experience began (its year), 0 without any.
+    auto x = db.prepare(
+        "SELECT COALESCE(CAST(strftime('%Y', 'now') AS INTEGER) - MIN(CAST(fecha AS INTEGER)), 0) FROM experiencias "
+        "WHERE codigo_rol = ?1 AND CAST(fecha AS INTEGER) > 0");
+    x.bind(1, role);
+    x.step();
+    if (reply.contains("EXPERIENCIA") && reply["EXPERIENCIA"].is_object())
+        reply["EXPERIENCIA"]["TIEMPO_EXPERIENCIA"] = std::max<int64_t>(0, x.integer(0));
+}
+
+void registerOlderProfileRoutes(routing::RouteRegistry& registry) {
+    registry.addController("Persona/ActualizarValorHora", actualizarValorHora);
+    registry.addController("Persona/EliminarArea", eliminarArea);
+    registry.addController("TipoActividad/ConsultarTipoActividad", consultarTipoActividad);
+    registry.addController("Persona/AgregarArea", agregarArea);
+}
+
+}  // namespace obrix::backend::routes
