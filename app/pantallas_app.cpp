@@ -20,6 +20,7 @@
 #include "cancelacion/cancelacion.h"
 #include "contacto.h"
 #include "editar_areas.h"
+#include "editar_experiencia/editar_experiencia.h"
 #include "explicacion.h"
 #include "horarios.h"
 #include "ingresar_horarios.h"
@@ -110,6 +111,7 @@ void registrar() {
         menu_trab_prin::main();
         busquedaInstitucion::main("fichaEstudios.visualizacionEstudios", {}, {});
     });
+    pantalla::registrarEntrada("editar_experiencia", editar_experiencia::main);
     pantalla::registrarEntrada("editar_areas", editar_areas::main);
     pantalla::registrarEntrada("AgregarAreas", [] {
         AgregarAreas::main({[](const motor::Json& a) { editar_areas::AreaObrix = a; }, editar_areas::main},

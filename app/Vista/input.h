@@ -75,6 +75,9 @@ std::size_t caracteres(const std::string& texto);
 std::string enmascarar(const std::string& texto);
 // The first character of a UTF-8 text, whole ("" for "").
 std::string primerCaracter(const std::string& texto);
+// A whole number typed on the numeric keyboard (1 to 9 digits and nothing else); anything else
+// has no value.
+std::optional<long> enteroTecleado(const std::string& texto);
 
 }  // namespace input
 
