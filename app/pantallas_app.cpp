@@ -111,6 +111,7 @@ void registrar() {
         menu_trab_prin::main();
         busquedaInstitucion::main("fichaEstudios.visualizacionEstudios", {}, {});
     });
+    pantalla::registrarEntrada("contacto", contacto::main);
     pantalla::registrarEntrada("editar_experiencia", editar_experiencia::main);
     pantalla::registrarEntrada("editar_areas", editar_areas::main);
     pantalla::registrarEntrada("AgregarAreas", [] {

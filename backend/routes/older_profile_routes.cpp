@@ -104,14 +104,14 @@ void addOlderSummaryKeys(store::Database& db, int64_t role, json& reply) {
         reply["ESTUDIOS"]["COD_APROB"] = cod;
         reply["ESTUDIOS"]["APROBADO"] = aprobado;
     }
-    // Years since the earliest experience began (its year), 0 without any.
+    // Years since the earliest experience began (its year); only for a worker with experience.
     auto x = db.prepare(
-        "SELECT COALESCE(CAST(strftime('%Y', 'now') AS INTEGER) - MIN(CAST(fecha AS INTEGER)), 0) FROM experiencias "
-        "WHERE codigo_rol = ?1 AND CAST(fecha AS INTEGER) > 0");
+        "SELECT count(*), COALESCE(CAST(strftime('%Y', 'now') AS INTEGER) - MIN(NULLIF(CAST(fecha AS INTEGER), 0)), 0) "
+        "FROM experiencias WHERE codigo_rol = ?1");
     x.bind(1, role);
     x.step();
-    if (reply.contains("EXPERIENCIA") && reply["EXPERIENCIA"].is_object())
-        reply["EXPERIENCIA"]["TIEMPO_EXPERIENCIA"] = std::max<int64_t>(0, x.integer(0));
+    if (x.integer(0) > 0 && reply.contains("EXPERIENCIA") && reply["EXPERIENCIA"].is_object())
+        reply["EXPERIENCIA"]["TIEMPO_EXPERIENCIA"] = std::max<int64_t>(0, x.integer(1));
 }
 
 void registerOlderProfileRoutes(routing::RouteRegistry& registry) {
