@@ -22,6 +22,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerOlderSearchRoutes(registry);
     registerOlderCvRoutes(registry);
     registerOlderProfileRoutes(registry);
+    registerAreasRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

@@ -42,7 +42,7 @@ RouteReply eliminarArea(const RouteRequest& request, RouteContext& context) {
     d.bind(1, *role).bind(2, *area);
     d.step();
     if (context.db.changes() == 0) return RouteReply::text("Error: el área no está en el perfil");
-    return RouteReply::json({{"AREAS", areaSummary(context.db, *role)}});
+    return RouteReply::json({{"AREAS", areasSummary(context.db, *role).toJson()}});
 }
 
 RouteReply consultarTipoActividad(const RouteRequest& request, RouteContext& context) {
@@ -76,20 +76,10 @@ RouteReply agregarArea(const RouteRequest& request, RouteContext& context) {
         add.step();
         add.reset();
     }
-    return RouteReply::json({{"AREAS", areaSummary(context.db, *role)}});
+    return RouteReply::json({{"AREAS", areasSummary(context.db, *role).toJson()}});
 }
 
 }  // namespace
-
-json areaSummary(store::Database& db, int64_t role) {
-    ColumnTable areas({"CODIGO_AREA", "NOMBRE_AREA", "NUMERO_HABILIDADADES"});
-    auto a = db.prepare(
-        "SELECT pa.codigo_area, ar.descripcion, pa.habilidades FROM persona_areas pa JOIN areas ar "
-        "ON ar.codigo_area = pa.codigo_area WHERE pa.codigo_rol = ?1 ORDER BY pa.codigo_area");
-    a.bind(1, role);
-    while (a.step()) areas.addRow({a.integer(0), a.text(1), a.integer(2)});
-    return areas.toJson();
-}
 
 void addOlderSummaryKeys(store::Database& db, int64_t role, json& reply) {
     json cod = json::array(), aprobado = json::array();

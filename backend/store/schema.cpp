@@ -1,6 +1,7 @@
 #include "backend/store/schema.h"
 
 #include "backend/store/older_data.h"
+#include "backend/store/areas_data.h"
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
 
@@ -189,6 +190,7 @@ bool ensureSchema(Database& db) {
     bool fresh = count.integer(0) == 0;
     db.exec(kSchema);
     ensureProfileSchema(db);
+    ensureAreasSchema(db);
     ensureShiftSchema(db);
     ensureOlderSchema(db);
     return fresh;
