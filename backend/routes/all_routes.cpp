@@ -23,6 +23,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerOlderCvRoutes(registry);
     registerOlderProfileRoutes(registry);
     registerAreasRoutes(registry);
+    registerSignupRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

@@ -45,6 +45,7 @@ void addOlderSkillKeys(std::size_t count,
 // texts "true"/"false" paired by position) as the live save's [{I_CODIGO, I_ESTADO}]; null when
 // they do not pair.
 nlohmann::json olderSkillTicks(const routing::RouteRequest& request);
+void registerSignupRoutes(routing::RouteRegistry& registry);
 // The position reports received, oldest first (the admin interface shows them).
 nlohmann::json positionReports(store::Database& db);
 // Changes a shift's action set ("boton", any JSON value) or state ("indicativo", a text).

@@ -1,7 +1,6 @@
-// The older profile's routes on index.php (Base64 values): the hourly price, the deletion of an
-// area, the areas catalogue with the worker's own marked, and the addition of areas from it. The
-// area changes answer with the worker's areas as they then stand (AREAS, column-wise). The
-// deletion and the catalogue refuse with a text that is not JSON; the price with "error".
+// The older profile's routes on index.php (Base64 values): the hourly price and the deletion of an
+// area, which answers with the worker's areas as they then stand (AREAS, column-wise). The
+// deletion refuses with a text that is not JSON; the price with "error".
 #include <algorithm>
 
 #include "backend/routes/all_routes.h"
@@ -45,40 +44,6 @@ RouteReply eliminarArea(const RouteRequest& request, RouteContext& context) {
     return RouteReply::json({{"AREAS", areasSummary(context.db, *role).toJson()}});
 }
 
-RouteReply consultarTipoActividad(const RouteRequest& request, RouteContext& context) {
-    const auto role = roleOf(context.db, request.integer("CodigoPersona"));
-    if (!role) return RouteReply::text("Error: no existe la persona");
-    ColumnTable table({"codigo_actividad", "descripcion_actividad", "PERSONA_AREA", "ESTADO_AREA"});
-    auto q = context.db.prepare(
-        "SELECT a.codigo_area, a.descripcion, pa.codigo_area IS NOT NULL FROM areas a LEFT JOIN persona_areas pa "
-        "ON pa.codigo_area = a.codigo_area AND pa.codigo_rol = ?1 ORDER BY a.codigo_area");
-    q.bind(1, *role);
-    while (q.step()) table.addRow({q.integer(0), q.text(1), *role, q.integer(2)});
-    return RouteReply::json(table.toJson());
-}
-
-// AreaObx and CodigoArea: JSON arrays paired by position; a 1 adds the area of that position.
-RouteReply agregarArea(const RouteRequest& request, RouteContext& context) {
-    const auto role = roleOf(context.db, request.integer("codigo_persona"));
-    if (!role) return RouteReply::text("Error: no existe la persona");
-    const json states = json::parse(request.text("AreaObx").value_or(""), nullptr, false);
-    const json codes = json::parse(request.text("CodigoArea").value_or(""), nullptr, false);
-    if (!states.is_array() || !codes.is_array() || states.size() != codes.size())
-        return RouteReply::text("Error: AreaObx y CodigoArea deben ser listas de igual largo");
-    auto add = context.db.prepare(
-        "INSERT OR IGNORE INTO persona_areas (codigo_rol, codigo_area, habilidades) "
-        "SELECT ?1, codigo_area, 0 FROM areas WHERE codigo_area = ?2");
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        const bool on = (states[i].is_number() && states[i].get<double>() == 1) || states[i] == "1";
-        const auto code = codes[i].is_number_integer() ? std::optional<int64_t>(codes[i].get<int64_t>()) : std::nullopt;
-        if (!on || !code) continue;
-        add.bind(1, *role).bind(2, *code);
-        add.step();
-        add.reset();
-    }
-    return RouteReply::json({{"AREAS", areasSummary(context.db, *role).toJson()}});
-}
-
 }  // namespace
 
 void addOlderSummaryKeys(store::Database& db, int64_t role, json& reply) {
@@ -107,8 +72,6 @@ void addOlderSummaryKeys(store::Database& db, int64_t role, json& reply) {
 void registerOlderProfileRoutes(routing::RouteRegistry& registry) {
     registry.addController("Persona/ActualizarValorHora", actualizarValorHora);
     registry.addController("Persona/EliminarArea", eliminarArea);
-    registry.addController("TipoActividad/ConsultarTipoActividad", consultarTipoActividad);
-    registry.addController("Persona/AgregarArea", agregarArea);
 }
 
 }  // namespace obrix::backend::routes
