@@ -23,6 +23,7 @@
 #include "contacto.h"
 #include "editar_areas.h"
 #include "editar_experiencia/editar_experiencia.h"
+#include "habilidades.h"
 #include "explicacion.h"
 #include "horarios.h"
 #include "ingresar_horarios.h"
@@ -123,6 +124,13 @@ void registrar() {
     pantalla::registrarEntrada("contacto", contacto::main);
     pantalla::registrarEntrada("editar_experiencia", editar_experiencia::main);
     pantalla::registrarEntrada("editar_areas", editar_areas::main);
+    pantalla::registrarEntrada("habilidades", [] { habilidades::main("1"); });
+    // A card of the older areas list opens the live skills over that list opened again, which
+    // the skills' back arrow then uncovers.
+    editar_areas::registrarHabilidades([](const std::string& codigoArea) {
+        editar_areas::main();
+        fichaHabilidades::fichaDatos(codigoArea);
+    });
     pantalla::registrarEntrada("AgregarAreas", [] {
         AgregarAreas::main({[](const motor::Json& a) { editar_areas::AreaObrix = a; }, editar_areas::main},
                            contacto::AreaObrix, "editar_areas", menu_trab_prin::returncodigo());

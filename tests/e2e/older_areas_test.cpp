@@ -122,5 +122,45 @@ TEST_F(AreasAnteriores, NothingTickedIsRefusedEveryTime) {
     EXPECT_EQ(quit(*app), 0);
 }
 
+TEST_F(AreasAnteriores, TheSkillsChecklistSavesTheArrivedAndTheCurrentStates) {
+    auto app = openAfterHub(kValentina, "habilidades");
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("habilidad_5"); }));
+    ASSERT_TRUE(settle(*app));
+    EXPECT_TRUE(app->showsId("marcada_1"));
+    EXPECT_TRUE(app->showsId("desmarcada_4"));
+    app->screenshot("older-skills-phone");
+    // One flips off, one on, one twice back to where it was.
+    for (const char* skill : {"habilidad_2", "habilidad_4", "habilidad_5", "habilidad_5"}) ASSERT_TRUE(app->tapId(skill));
+    EXPECT_TRUE(app->showsId("desmarcada_2"));
+    EXPECT_TRUE(app->showsId("marcada_4"));
+    ASSERT_TRUE(app->tapId("guardar_habilidades"));
+    ASSERT_TRUE(app->waitUntil([&] { return backend.answered("Habilidades/InsertarHabilidadPersona") == 1; }));
+    const auto save = backend.requests("Habilidades/InsertarHabilidadPersona").front();
+    EXPECT_EQ(fieldOf(save, "CodPersona"), "101");
+    EXPECT_EQ(fieldOf(save, "CodHab"), "[101,102,103,104,105]");
+    EXPECT_EQ(fieldOf(save, "CodAreaDesem"), "1");
+    EXPECT_EQ(fieldOf(save, "estado_inicial"), R"(["true","true","true","false","false"])");
+    EXPECT_EQ(fieldOf(save, "habilidad_persona"), R"(["true","false","true","true","false"])");
+    // The older list follows, from the local areas the reply rewrote.
+    ASSERT_TRUE(settle(*app));
+    app->advance(200);
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("tarjeta_area_1"); }));
+    EXPECT_EQ(localAreas(*app), "1:Meseros:3,2:Bartender:1,4:Barismo:0");
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
+TEST_F(AreasAnteriores, ACardOpensTheLiveSkillsOverTheList) {
+    auto app = openAfterHub(kValentina, "editar_areas");
+    app->advance(200);
+    ASSERT_TRUE(app->tapId("abrir_area_1"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->shows("Servicio a la mesa"); }));
+    ASSERT_TRUE(settle(*app));
+    // The older list lies underneath, for the skills' back arrow to uncover.
+    EXPECT_TRUE(app->find({{"id", "lista_editar_areas"}, {"anywhere", true}}).has_value());
+    EXPECT_EQ(fieldOf(backend.requests("Habilidades/ConsultarActividadesHabilidadesPersona").front(), "CodAreaDesem"), "1");
+    EXPECT_EQ(quit(*app), 0);
+}
+
 }  // namespace
 }  // namespace e2e
