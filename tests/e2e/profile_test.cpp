@@ -43,8 +43,14 @@ protected:
     }
     static void pick(AppSession& app, const std::string& path) { app.must({{"cmd", "pickPhoto"}, {"path", path}}); }
     // The hub from the home's photo.
-    static bool openHub(AppSession& app) {
-        return app.tapId("btn_subirfoto") && app.waitUntil([&] { return onScreen(app, "Perfil Vidizuv"); });
+    // The hub is drawn at once and its summary's sections when the reply has been read.
+    bool openHub(AppSession& app) {
+        const int before = backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas");
+        return app.tapId("btn_subirfoto") && app.waitUntil([&] {
+                   return onScreen(app, "Perfil Vidizuv") &&
+                          backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas") > before &&
+                          app.postsInFlight() == 0;
+               });
     }
     std::string uploaded(const std::string& folder, const std::string& name) {
         return backend.dataDir() + "/Archivos/Obrix/" + folder + "/" + name;
@@ -161,10 +167,10 @@ TEST_P(Identidad, TheIncompleteWorkerCompletesTheRecordAcceptsTheTermsAndUploads
     EXPECT_TRUE(backend.requests("Persona/ActualizarInformacionBasica").empty());
     ASSERT_TRUE(app->pressAlert("OK"));
     ASSERT_TRUE(app->waitUntil([&] { return app->shows("Términos"); }));
+    // The texts are drawn 1.2 s after the probe's answer, which comes in real time.
     app->advance(1000);
     EXPECT_FALSE(app->showsId("terminos"));
-    app->advance(250);
-    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("terminos"); }));
+    ASSERT_TRUE(app->advanceUntil([&] { return app->showsId("terminos"); }, 100, 5000));
     EXPECT_TRUE(app->showsPiece("TÉRMINOS Y CONDICIONES DE USO"));
     app->screenshot(std::string("terms-") + c.name);
     ASSERT_TRUE(app->tapId("terminos"));
