@@ -323,7 +323,8 @@ void estado::formulario_estudio() {
     lineaTick(abajo, y, "Actualmente estudio aquí", form.marcado, form.tick, "estudia_aqui", [] {
         if (form.marcado) motor::native::showAlert("", "Coloca una fecha aproximada de finalización del estudio", {"OK"});
     });
-    vista.setScrollHeight(vista.height());
+    // At least the visible height; more while the level list stands open under its box.
+    vista.setScrollHeight(0);
 }
 
 void estado::formulario_experiencia() {
