@@ -222,5 +222,32 @@ TEST_F(EditorAnterior, CancelClosesTheFormAndAFormOpensEmpty) {
     EXPECT_EQ(quit(*app), 0);
 }
 
+TEST_F(EditorAnterior, ThePlacePickerSearchesOnSubmitAndNeverOffers11229) {
+    auto app = start();
+    ASSERT_TRUE(reachHome(*app, kValentina));
+    app->must({{"cmd", "openScreen"}, {"id", "busquedaLocalidad"}});
+    ASSERT_TRUE(app->shows("Localidad"));
+    ASSERT_TRUE(settle(*app));
+    EXPECT_TRUE(backend.requests("Locacion/ConsultarLocaciones").empty());
+    app->must({{"cmd", "focus"}, {"id", "buscar_locaciones"}});
+    app->must({{"cmd", "type"}, {"text", "a"}});
+    app->must({{"cmd", "submit"}, {"id", "buscar_locaciones"}});
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("resultado_4"); }));
+    ASSERT_TRUE(settle(*app));
+    const auto search = backend.requests("Locacion/ConsultarLocaciones").front();
+    EXPECT_EQ(search.encoding, "form");
+    EXPECT_EQ(fieldOf(search, "NombreLocacion"), "a");
+    EXPECT_EQ(fieldOf(search, "tipoLocacion"), "6");
+    EXPECT_FALSE(app->showsId("resultado_5"));
+    EXPECT_FALSE(app->holds("Sumapaz"));
+    app->screenshot("older-place-picker-phone");
+    // A pick closes the picker over the screen that opened it.
+    ASSERT_TRUE(app->tapId("resultado_1"));
+    EXPECT_FALSE(app->showsId("busquedaLocalidad"));
+    EXPECT_TRUE(onHome(*app));
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -114,5 +114,16 @@ TEST_F(PerfilAnterior, ThePriceIsRefusedUnder4500AndSavedAt4500) {
     EXPECT_EQ(quit(*app), 0);
 }
 
+TEST_F(PerfilAnterior, ThePhotoLeadsToThePickerAndTheCrop) {
+    auto app = openPage();
+    app->must({{"cmd", "pickPhoto"}, {"path", OBRIX_SOURCE_DIR "/backend/data/Archivos/Obrix/Foto/Foto101.jpg"}});
+    ASSERT_TRUE(app->tapId("foto_contacto"));
+    // The picker opens 100 ms after the tap, over the page.
+    app->advance(100);
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("AjusteFoto"); }));
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
 }  // namespace
 }  // namespace e2e
