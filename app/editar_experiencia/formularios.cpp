@@ -69,8 +69,9 @@ void aplicar(CampoEtiqueta& c, const ReglaFecha& r) {
 }
 
 Campo fila(Object padre, double& y, const std::string& placeholder, const std::optional<std::string>& tipo,
-           const std::string& id, double desde = 0) {
+           const std::string& id, double desde = 0, const char* icono = nullptr) {
     const double f = fontsize;
+    if (icono) icono::icono_generico(izquierda() + 0.3 * f, y, 0.5, padre, icono);
     const double x0 = izquierda() + desde;
     const double w = ancho() - desde;
     Campo c = actualizar_datos::crearCampo(padre, vista, x0 + w / 2, y, w, 1.1 * f, placeholder, tipo, id);
@@ -344,11 +345,11 @@ void estado::formulario_experiencia() {
             c->marco.setAlpha(form.marcado ? 0.4 : 1);
         }
     });
-    form.negocio = fila(g, y, "Nombre del negocio", std::nullopt, "negocio");
-    form.jefe = fila(g, y, "Jefe inmediato", std::nullopt, "jefe");
-    form.email = fila(g, y, "Email", std::string("email"), "email");
-    txt::texto("+57", izquierda() + 0.2 * f, y, 1.2 * f, std::nullopt, "left", 1, "M", std::nullopt, g);
-    form.telefono = fila(g, y, "Teléfono", std::string("number"), "telefono", 1.5 * f);
+    form.negocio = fila(g, y, "Nombre del negocio", std::nullopt, "negocio", 0.8 * f, "icono_experiencia");
+    form.jefe = fila(g, y, "Jefe inmediato", std::nullopt, "jefe", 0.8 * f, "icono_nombres");
+    form.email = fila(g, y, "Email", std::string("email"), "email", 0.8 * f, "icono_email");
+    txt::texto("+57", izquierda() + 0.8 * f, y, 1.2 * f, std::nullopt, "left", 1, "M", std::nullopt, g);
+    form.telefono = fila(g, y, "Teléfono", std::string("number"), "telefono", 2.0 * f, "icono_telefono");
     lineaTick(g, y, "Esta experiencia está relacionado con\ntrabajo en la industria", form.industria, form.tickIndustria,
               "industria", {});
     vista.setScrollHeight(y + f);
