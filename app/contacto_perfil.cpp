@@ -143,8 +143,12 @@ void crear_areas(const std::vector<std::string>& nombres) {
 
 void colorear(Object t, bool validado) { t.setFill(validado ? kVerde : kRojo); }
 
-void resumenRecibido(const PeticionServidor::Respuesta& r) {
+void resumenRecibido(const PeticionServidor::Respuesta& r, const pantalla::Vigente& vigente) {
     if (!r.exito()) return;
+    // The module keeps the areas whether or not the page still stands.
+    const auto areas = PeticionServidor::leerBloque(r.datos, "AREAS");
+    if (areas) AreaObrix = *areas;
+    if (!vigente()) return;
     const Resumen x = resumen(r.datos);
     textos.experiencia.setText(x.experiencia);
     // The confirmations keep their right edge whatever their length.
@@ -155,9 +159,7 @@ void resumenRecibido(const PeticionServidor::Respuesta& r) {
     textos.confEstudios.setText(x.confirmacionEstudios);
     textos.confEstudios.setX(textos.derecha - textos.confEstudios.width() / 2);
     colorear(textos.confEstudios, x.estudiosValidados);
-    const auto areas = PeticionServidor::leerBloque(r.datos, "AREAS");
     if (!areas) return;
-    AreaObrix = *areas;
     std::vector<std::string> nombres;
     for (PeticionServidor::Fila f : PeticionServidor::Columnas(*areas, {"NOMBRE_AREA"})) nombres.push_back(f.texto("NOMBRE_AREA"));
     crear_areas(nombres);
@@ -168,7 +170,9 @@ void DatosEstudioExperienciaAreas() {
                               .campos = {{"CodigoRol", menu_trab_prin::codigo_rol_persona}},
                               .estilo = PeticionServidor::Estilo::CualquierJson,
                               .sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido realizar la búsqueda")},
-                             pantallaContacto.mientrasVigente(resumenRecibido));
+                             [vigente = pantallaContacto.vigente()](const PeticionServidor::Respuesta& r) {
+                                 resumenRecibido(r, vigente);
+                             });
 }
 
 }  // namespace
