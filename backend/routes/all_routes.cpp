@@ -19,6 +19,9 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerRatingRoutes(registry);
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
+    registerOlderSearchRoutes(registry);
+    registerOlderCvRoutes(registry);
+    registerOlderProfileRoutes(registry);
     registerAreasRoutes(registry);
     registerSignupRoutes(registry);
 }
