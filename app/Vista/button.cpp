@@ -1,4 +1,8 @@
 #include "Vista/button.h"
+
+#include <memory>
+
+#include "propiedades.h"
 #include "Vista/destino.h"
 
 #include <cmath>
@@ -50,6 +54,21 @@ Object filaCompleta(double x, double y, Object group, const std::string& id, Lis
 }  // namespace
 
 bool superaUmbral(const motor::TouchEvent& e) { return std::fabs(e.y - e.yStart) > umbralArrastre; }
+
+Listener alSoltar(std::function<void()> accion, motor::widgets::ScrollView scroll) {
+    auto arrastrado = std::make_shared<bool>(false);
+    return [accion = std::move(accion), scroll, arrastrado](const motor::TouchEvent& e) {
+        if (e.phase == motor::Phase::Began) *arrastrado = false;
+        if (e.phase == motor::Phase::Moved && !*arrastrado && superaUmbral(e)) {
+            *arrastrado = true;
+            propiedades::listenerKeyboard();
+            scroll.takeFocus(e);
+            return true;
+        }
+        if (e.phase == motor::Phase::Ended && !*arrastrado && accion) accion();
+        return true;
+    };
+}
 
 Object botonInvisible(Listener listener, double x, double y, double width, double height, Object group,
                       const std::string& id) {

@@ -2,10 +2,12 @@
 // The touch vocabulary: the invisible hit area laid over drawn controls (twice as wide as asked;
 // without a listener it is a touch blocker), the coloured text buttons, the tab images and the
 // field frame. Reached as `button` and, the same table, as `botones`.
+#include <functional>
 #include <string>
 
 #include "motor/scene/display.h"
 #include "motor/widgets/image_button.h"
+#include "motor/widgets/scroll_view.h"
 
 namespace button {
 
@@ -15,6 +17,9 @@ using Listener = motor::TouchListener;
 // scroll view that holds the control.
 constexpr double umbralArrastre = 10;
 bool superaUmbral(const motor::TouchEvent& event);
+// A listener that runs `accion` on release, unless the touch went beyond the threshold first: then
+// the touch belongs to `scroll` (a null handle for a screen without one), and the keyboard goes.
+Listener alSoltar(std::function<void()> accion, motor::widgets::ScrollView scroll = {});
 
 motor::Object botonInvisible(Listener listener, double x, double y, double width, double height,
                              motor::Object group, const std::string& id);

@@ -19,6 +19,9 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerRatingRoutes(registry);
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
+    registerOlderRecoveryRoutes(registry);
+    registerOlderSignupRoutes(registry);
+    registerSignupStandInRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

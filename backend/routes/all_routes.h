@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/routing/route_registry.h"
@@ -25,6 +27,13 @@ void registerAvailabilityRoutes(routing::RouteRegistry& registry);
 void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
+void registerOlderRecoveryRoutes(routing::RouteRegistry& registry);
+void registerOlderSignupRoutes(routing::RouteRegistry& registry);
+// The names and phone of the sign-up's second page, from the request: nothing when a field is
+// missing, false when no such person exists.
+std::optional<bool> storeNamesAndPhone(const routing::RouteRequest& request, store::Database& db);
+// Stands in for the sign-up routes other files do not serve; registered last.
+void registerSignupStandInRoutes(routing::RouteRegistry& registry);
 // The position reports received, oldest first (the admin interface shows them).
 nlohmann::json positionReports(store::Database& db);
 // Changes a shift's action set ("boton", any JSON value) or state ("indicativo", a text).
