@@ -1,6 +1,7 @@
 #include "ingresar_trabajador.h"
 
 #include "Pantallas/Persona/fichaInicioLogin.h"
+#include "Controlador/controlBotones.h"
 #include "PeticionServidor/PeticionServidor.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/Componentes/campoRegistro.h"
@@ -55,7 +56,7 @@ void fondo(motor::Object g, const std::string& imagen) {
                                                    limites::bottom() - limites::top());
     f.setPosition(propiedades::centerX, (limites::top() + limites::bottom()) / 2);
     // A touch on the ground takes the keyboard away.
-    button::botonInvisible(button::alSoltar(propiedades::listenerKeyboard), propiedades::centerX, f.y(), f.width() / 2, f.height(),
+    button::botonInvisible(controlBotones::alSoltar(propiedades::listenerKeyboard), propiedades::centerX, f.y(), f.width() / 2, f.height(),
                            g, "fondo");
 }
 
@@ -76,13 +77,13 @@ void main() {
     const double x = cx - ancho / 2;
     fondoInicio(g);
     const double y0 = propiedades::centerY - 60;
-    usuario = componente::crearCampoRegistro(g, {}, x, y0, ancho, "Email", "usuario", "email", false, 65, 30, false,
+    usuario = componente::crearCampoRegistro(g, x, y0, ancho, "Email", "usuario", "email", false, 65, 30, false,
                                              "Usuario o email");
-    clave = componente::crearCampoRegistro(g, {}, x, y0 + 100, ancho, "Contraseña", "clave", "default", true, 65, 30, false,
+    clave = componente::crearCampoRegistro(g, x, y0 + 100, ancho, "Contraseña", "clave", "default", true, 65, 30, false,
                                            std::nullopt, 90);
     const double xOjo = x + ancho - 45;
-    ojoCerrado = button::BtnGenerico(xOjo, clave->y, 0.8, g, "ojo_cerrado", "mostrar", button::alSoltar([] { mostrarClave(true); }));
-    ojoAbierto = button::BtnGenerico(xOjo, clave->y, 0.8, g, "ojo_abierto", "ocultar", button::alSoltar([] { mostrarClave(false); }));
+    ojoCerrado = button::BtnGenerico(xOjo, clave->y, 0.8, g, "ojo_cerrado", "mostrar", controlBotones::alSoltar([] { mostrarClave(true); }));
+    ojoAbierto = button::BtnGenerico(xOjo, clave->y, 0.8, g, "ojo_abierto", "ocultar", controlBotones::alSoltar([] { mostrarClave(false); }));
     ojoAbierto.setVisible(false);
 
     enlace("¿Olvidaste tu contraseña?", cx, y0 + 180, "olvido", restaurar_contrasena::main, g);
@@ -95,7 +96,7 @@ void main() {
     sinCuenta.setX(izquierda + sinCuenta.width() / 2);
     registrate.setX(izquierda + sinCuenta.width() + espacio + registrate.width() / 2);
 
-    button::BtnGenerico(cx, yCuenta + 110, componente::escalaAncho(560), g, "Cuentanueva", "ingresar", button::alSoltar([] {
+    button::BtnGenerico(cx, yCuenta + 110, componente::escalaAncho(560), g, "Cuentanueva", "ingresar", controlBotones::alSoltar([] {
         if (usuario->texto().empty() || clave->texto().empty()) {
             motor::native::showAlert("", "Existen campos vacios", {"OK"});
             return;

@@ -1,11 +1,14 @@
 #include "pantallas_app.h"
 
+#include "AgregarAreas.h"
 #include "AjusteFoto.h"
 #include "Controlador/destinosTurnos.h"
 #include "Pantallas/Archivos/documento.h"
 #include "Pantallas/Calificacion/calificacionNegocio.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "Pantallas/Persona/fichaAlbumFotos.h"
+#include "Pantallas/Persona/fichaAreas/fichaAreas.h"
+#include "Pantallas/Persona/fichaHabilidades.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaHistorial.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
@@ -14,7 +17,12 @@
 #include "Vista/pantalla.h"
 #include "actualizar_datos/actualizar_datos.h"
 #include "actualizar_ubicacion.h"
+#include "busquedaInstitucion.h"
+#include "busquedaLocalidad.h"
 #include "cancelacion/cancelacion.h"
+#include "contacto.h"
+#include "editar_areas.h"
+#include "editar_experiencia/editar_experiencia.h"
 #include "explicacion.h"
 #include "horarios.h"
 #include "ingresar_trabajador.h"
@@ -53,6 +61,13 @@ void registrar() {
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
     pantalla::registrarEntrada("fichaPerfil", fichaPerfil::fichaDePerfil);
     pantalla::registrarEntrada("fichaAlbum", fichaAlbumFotos::fichaAlbum);
+    pantalla::registrarEntrada("fichaAreas", fichaAreas::fichaDatos);
+    pantalla::registrarEntrada("fichaAgregarArea", fichaAreas::fichaAgregarArea);
+    // The skills of the worker's first area, over the areas list as its card opens them.
+    pantalla::registrarEntrada("fichaHabilidades", [] {
+        fichaAreas::fichaDatos();
+        fichaHabilidades::fichaDatos("1");
+    });
     pantalla::registrarEntrada("EditarFoto", [] { fichaAlbumFotos::EditarFoto("Foto" + menu_trab_prin::returncodigo() + ".jpg"); });
     pantalla::registrarEntrada("actualizar_datos", [] { actualizar_datos::main(1); });
     // The terms lie over the identity editor that asked for them; accepting shows it again.
@@ -114,6 +129,23 @@ void registrar() {
     pantalla::registrarEntrada("registro_trab", registro_trab::main);
     pantalla::registrarOperacion("registro_trab.regresar_primero", [](const auto&) { registro_trab::regresar_primero(); });
     pantalla::registrarOperacion("registro_trab.regresar_segundo", [](const auto&) { registro_trab::regresar_segundo(); });
+    // The older screens, which no live screen opens. The pickers lie over the screen that opened
+    // them: here the home, with no label of its own to take the pick.
+    pantalla::registrarEntrada("busquedaLocalidad", [] {
+        menu_trab_prin::main();
+        busquedaLocalidad::main(6, "fichaEstudios.nuevosEstudios", 6, {}, {});
+    });
+    pantalla::registrarEntrada("busquedaInstitucion", [] {
+        menu_trab_prin::main();
+        busquedaInstitucion::main("fichaEstudios.visualizacionEstudios", {}, {});
+    });
+    pantalla::registrarEntrada("contacto", contacto::main);
+    pantalla::registrarEntrada("editar_experiencia", editar_experiencia::main);
+    pantalla::registrarEntrada("editar_areas", editar_areas::main);
+    pantalla::registrarEntrada("AgregarAreas", [] {
+        AgregarAreas::main({[](const motor::Json& a) { editar_areas::AreaObrix = a; }, editar_areas::main},
+                           contacto::AreaObrix, "editar_areas", menu_trab_prin::returncodigo());
+    });
     // The shift screens open one another through the runners.
     controlBotones::registrarTurnos(turnos::main);
     controlBotones::registrarDetalleTurno(fichaDetalleTurno::fichaDeBusqueda);

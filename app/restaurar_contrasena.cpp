@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Controlador/controlBotones.h"
 #include "PeticionServidor/PeticionServidor.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/Componentes/campoRegistro.h"
@@ -43,7 +44,7 @@ void activar(motor::Object dibujo, motor::Object grupo, const std::string& id, s
              double retrasoMs) {
     auto poner = [dibujo, grupo, id, accion] {
         if (!grupo.alive()) return;
-        button::botonInvisible(button::alSoltar(accion), dibujo.x(), dibujo.y(), dibujo.width() / 2 + 10, dibujo.height() + 20, grupo, id);
+        button::botonInvisible(controlBotones::alSoltar(accion), dibujo.x(), dibujo.y(), dibujo.width() / 2 + 10, dibujo.height() + 20, grupo, id);
     };
     if (retrasoMs <= 0)
         poner();
@@ -81,7 +82,7 @@ motor::Object paso(const std::string& titulo, const std::string& mensaje, motor:
 componente::Campo fila(motor::Object p, double y, const std::string& etiqueta, const std::string& id,
                        const std::string& tipo, bool secreto = false) {
     const double ancho = componente::anchoFila(600);
-    return componente::crearCampoRegistro(p, {}, propiedades::centerX - ancho / 2, y, ancho, etiqueta, id, tipo,
+    return componente::crearCampoRegistro(p, propiedades::centerX - ancho / 2, y, ancho, etiqueta, id, tipo,
                                           secreto, 65, secreto ? 90 : 30);
 }
 

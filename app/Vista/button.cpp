@@ -1,8 +1,4 @@
 #include "Vista/button.h"
-
-#include <memory>
-
-#include "propiedades.h"
 #include "Vista/destino.h"
 
 #include <cmath>
@@ -10,6 +6,7 @@
 #include "Vista/txt.h"
 #include "fontsize.h"
 #include "motor/log/log.h"
+#include "motor/touch/touch.h"
 #include "motor/widgets/image_button.h"
 
 namespace button {
@@ -55,17 +52,13 @@ Object filaCompleta(double x, double y, Object group, const std::string& id, Lis
 
 bool superaUmbral(const motor::TouchEvent& e) { return std::fabs(e.y - e.yStart) > umbralArrastre; }
 
-Listener alSoltar(std::function<void()> accion, motor::widgets::ScrollView scroll) {
-    auto arrastrado = std::make_shared<bool>(false);
-    return [accion = std::move(accion), scroll, arrastrado](const motor::TouchEvent& e) {
-        if (e.phase == motor::Phase::Began) *arrastrado = false;
-        if (e.phase == motor::Phase::Moved && !*arrastrado && superaUmbral(e)) {
-            *arrastrado = true;
-            propiedades::listenerKeyboard();
-            scroll.takeFocus(e);
+Listener alSoltar(std::function<void()> accion, Object dentro) {
+    return [accion = std::move(accion), dentro](const motor::TouchEvent& e) {
+        if (e.phase == motor::Phase::Moved && superaUmbral(e)) {
+            motor::touch::handOver(e, vista::receptorDeArrastre(dentro));
             return true;
         }
-        if (e.phase == motor::Phase::Ended && !*arrastrado && accion) accion();
+        if (e.phase == motor::Phase::Ended && accion) accion();
         return true;
     };
 }

@@ -7,7 +7,6 @@
 
 #include "motor/scene/display.h"
 #include "motor/widgets/image_button.h"
-#include "motor/widgets/scroll_view.h"
 
 namespace button {
 
@@ -17,9 +16,9 @@ using Listener = motor::TouchListener;
 // scroll view that holds the control.
 constexpr double umbralArrastre = 10;
 bool superaUmbral(const motor::TouchEvent& event);
-// A listener that runs `accion` on release, unless the touch went beyond the threshold first: then
-// the touch belongs to `scroll` (a null handle for a screen without one), and the keyboard goes.
-Listener alSoltar(std::function<void()> accion, motor::widgets::ScrollView scroll = {});
+// A listener that runs `accion` when the touch ends on the control; a touch that moves beyond
+// umbralArrastre first goes to the scroll view holding `dentro` and runs nothing.
+Listener alSoltar(std::function<void()> accion, motor::Object dentro);
 
 motor::Object botonInvisible(Listener listener, double x, double y, double width, double height,
                              motor::Object group, const std::string& id);
@@ -74,3 +73,13 @@ motor::Object boton_textField(Listener listener, double x, double y, double heig
 }  // namespace button
 
 namespace botones = button;
+
+namespace button {
+// The older screens' picture buttons. `agregar`: "Imagenes/btn_agregar.png", size x size, its
+// left edge at x. `barra_busqueda1`: the search bar picture across the visible width from the
+// visible left edge, a tenth of the visible bottom edge high, centred on y. `cargarFoto`: the
+// upload-photo picture "Imagenes/btn_subirfoto_miperfil.png", scaled.
+void agregar(Listener listener, double x, double y, double size, motor::Object group, const std::string& id);
+motor::Object barra_busqueda1(double ignorado, double y, Listener listener, const std::string& id, motor::Object group);
+motor::Object cargarFoto(Listener listener, double x, double y, double scale, motor::Object group, const std::string& id);
+}  // namespace button

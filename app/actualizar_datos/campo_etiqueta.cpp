@@ -70,14 +70,23 @@ Campo crearCampo(motor::Object padre, motor::widgets::ScrollView scroll, double 
         }
     });
     // The frame's hit area owns the field: the listener keeps it alive as long as the frame lives.
-    button::botonInvisible(button::alSoltar(
-                               [c] {
-                                   c->nativo.setPosition(c->x, c->y);
-                                   c->etiqueta.setVisible(false);
-                                   native::setKeyboardFocus(c->nativo);
-                               },
-                               scroll),
-                           x, y, ancho / 2, alto, padre, id + "_marco");
+    button::botonInvisible(
+        [c, scroll](const motor::TouchEvent& e) {
+            if (e.phase == motor::Phase::Began) c->arrastrado = false;
+            if (e.phase == motor::Phase::Moved && !c->arrastrado && button::superaUmbral(e)) {
+                c->arrastrado = true;
+                propiedades::listenerKeyboard();
+                scroll.takeFocus(e);
+                return true;
+            }
+            if (e.phase == motor::Phase::Ended && !c->arrastrado && c->activo) {
+                c->nativo.setPosition(c->x, c->y);
+                c->etiqueta.setVisible(false);
+                native::setKeyboardFocus(c->nativo);
+            }
+            return true;
+        },
+        x, y, ancho / 2, alto, padre, id + "_marco");
     return c;
 }
 

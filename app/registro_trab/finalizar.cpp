@@ -49,9 +49,9 @@ void update_actividad(const std::string& fecha) {
                 alerta("Registro", PeticionServidor::texto(r.datos, "error"), "Aceptar");
                 return;
             }
-            pantallaRegistro.cerrar();
+            // The home takes the new worker's code from its own field, and shows its notice.
             menu_trab::salida = 2;
-            menu_trab_prin::main();
+            pantallaRegistro.salirA(menu_trab_prin::main);
         }));
 }
 

@@ -45,7 +45,7 @@ void recolocar(const std::vector<Fila>& filas, const std::function<double(std::s
 
 componente::Campo campoFila(motor::Object fila, const std::string& etiqueta, const std::string& id, const std::string& tipo,
                             const std::string& icono, bool secreto) {
-    componente::Campo c = componente::crearCampoRegistro(fila, estado.scroll, izquierdaFila(), 0, anchoFila(), etiqueta, id,
+    componente::Campo c = componente::crearCampoRegistro(fila, izquierdaFila(), 0, anchoFila(), etiqueta, id,
                                                          tipo, secreto, 65, icono.empty() ? 30 : 90);
     if (!icono.empty()) iconoFila(fila, icono);
     return c;
@@ -70,7 +70,9 @@ void alerta(const std::string& titulo, const std::string& mensaje, const std::st
     motor::native::showAlert(titulo, mensaje, {boton});
 }
 
-motor::TouchListener alSoltar(std::function<void()> accion) { return button::alSoltar(std::move(accion), estado.scroll); }
+motor::TouchListener alSoltar(std::function<void()> accion) {
+    return button::alSoltar(std::move(accion), estado.scroll.object());
+}
 
 void encabezado(motor::Object pagina, int numero, const std::string& titulo, const std::string& subtitulo, double tamano) {
     motor::Object puntos = motor::display::newImage(pagina, "Imagenes/puntos_registro" + std::to_string(numero) + ".png");

@@ -177,7 +177,7 @@ void primeraparte() {
     motor::Object filaClave = nuevaFila(p, 620, estado.filas1);
     // The eye stands beside the row, right of a shorter frame.
     constexpr double kAnchoOjo = 70;
-    estado.contrasena = componente::crearCampoRegistro(filaClave, estado.scroll, izquierdaFila(), 0, anchoFila() - kAnchoOjo,
+    estado.contrasena = componente::crearCampoRegistro(filaClave, izquierdaFila(), 0, anchoFila() - kAnchoOjo,
                                                        "Introduce una contraseña", "contrasena", "default", true, 65, 90);
     iconoFila(filaClave, "Imagenes/icono_contrasena.png");
     estado.contrasena->reglaAlEnviar = true;

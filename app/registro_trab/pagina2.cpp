@@ -122,7 +122,7 @@ void segundoregistro() {
                                                         filaTelefono);
     indicativo.setAnchor(0, 0.5);
     const double x = izquierdaFila() + 70;
-    estado.telefono = componente::crearCampoRegistro(filaTelefono, estado.scroll, x, 0, anchoFila() - 70, "Celular", "telefono",
+    estado.telefono = componente::crearCampoRegistro(filaTelefono, x, 0, anchoFila() - 70, "Celular", "telefono",
                                                      "number", false, 65, 90);
     motor::Object icono = motor::display::newImage(filaTelefono, "Imagenes/icono_telefono.png");
     icono.setScale(0.7);

@@ -1,13 +1,13 @@
 // Page 3: birth date, marital status, profile text, areas, occupation (with the institution while
 // studying), the two locations on the map picker, the health proof and the terms. "Finalizar"
 // is finalizar.cpp.
+#include "AgregarAreas.h"
 #include "Pantallas/Ubicacion/UbicacionObrix.h"
 #include "Vista/button.h"
 #include "Vista/txt.h"
 #include "fontsize.h"
 #include "motor/files/file_io.h"
 #include "motor/files/paths.h"
-#include "motor/log/log.h"
 #include "motor/media/photo_picker.h"
 #include "motor/native/alert.h"
 #include "motor/scene/display.h"
@@ -68,19 +68,19 @@ void campoFecha(motor::Object fila) {
     const double ancho = std::min(130.0, (anchoFila() - 40) / 3);
     const double paso = ancho + 20;
     const int anioInicio = motor::clock::startSnapshot().year;
-    estado.dia = componente::crearCampoRegistro(fila, estado.scroll, izquierdaFila(), 75, ancho, "Día", "dia_nacimiento",
+    estado.dia = componente::crearCampoRegistro(fila, izquierdaFila(), 75, ancho, "Día", "dia_nacimiento",
                                                 "number", false, 65, 20);
     estado.dia->regla = regla(reglaDia);
-    estado.mes = componente::crearCampoRegistro(fila, estado.scroll, izquierdaFila() + paso, 75, ancho, "Mes",
+    estado.mes = componente::crearCampoRegistro(fila, izquierdaFila() + paso, 75, ancho, "Mes",
                                                 "mes_nacimiento", "number", false, 65, 20);
     estado.mes->regla = regla(reglaMes);
-    estado.anio = componente::crearCampoRegistro(fila, estado.scroll, izquierdaFila() + 2 * paso, 75, ancho, "Año",
+    estado.anio = componente::crearCampoRegistro(fila, izquierdaFila() + 2 * paso, 75, ancho, "Año",
                                                  "year_nacimiento", "number", false, 65, 20);
     estado.anio->regla = regla([anioInicio](const std::string& texto) { return reglaAnio(texto, anioInicio); });
 }
 
 void campoPerfil(motor::Object fila) {
-    estado.perfil = componente::crearCampoRegistro(fila, estado.scroll, izquierdaFila(), 0, anchoFila(),
+    estado.perfil = componente::crearCampoRegistro(fila, izquierdaFila(), 0, anchoFila(),
                                                    "Escribe en un párrafo tu perfil", "c_perfil", "default", false, 200, 20,
                                                    true);
     estado.perfil->etiqueta.setFill(0.5, 0.5, 0.5);
@@ -92,11 +92,12 @@ void campoPerfil(motor::Object fila) {
     };
 }
 
-// STAND-IN until the older areas checklist lands: AgregarAreas::main(this module, AreaObrix,
-// "registro_trab", the person code) opens over the wizard and saves the areas itself.
+// The older checklist lies over the wizard and saves the areas itself; what it saves goes into
+// AreaObrix, which the wizard does not read. Its "main" is the wizard shown again as it stands.
 void buscar_area() {
     propiedades::listenerKeyboard();
-    motor::log::note("registro_trab: the areas checklist is not in this build");
+    AgregarAreas::main({[](const motor::Json& areas) { estado.AreaObrix = areas; }, [] {}}, estado.AreaObrix,
+                       "registro_trab", estado.codigo_persona);
 }
 
 // The frame of a row that opens something else (no field of its own).
@@ -120,7 +121,7 @@ void campo_estudio() {
     motor::Object fila = motor::display::newGroup(estado.filas3[kActividad].o);
     fila.setY(100);
     estado.filaUniversidad = fila;
-    estado.universidad = componente::crearCampoRegistro(fila, estado.scroll, izquierdaFila(), 0, anchoFila(), "Institución",
+    estado.universidad = componente::crearCampoRegistro(fila, izquierdaFila(), 0, anchoFila(), "Institución",
                                                         "universidad", "default", false, 65, 30);
     estado.institucion = true;
 }

@@ -21,7 +21,11 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerShiftRoutes(registry);
     registerOlderRecoveryRoutes(registry);
     registerOlderSignupRoutes(registry);
-    registerSignupStandInRoutes(registry);
+    registerOlderSearchRoutes(registry);
+    registerOlderCvRoutes(registry);
+    registerOlderProfileRoutes(registry);
+    registerAreasRoutes(registry);
+    registerSignupRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

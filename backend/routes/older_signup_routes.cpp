@@ -35,6 +35,8 @@ RouteReply validarTelefono(const RouteRequest& request, RouteContext& context) {
     return registered(context, "SELECT codigo_persona FROM personas WHERE telefono = ?1", request.text("numero_celular"));
 }
 
+std::optional<bool> storeNamesAndPhone(const routing::RouteRequest& request, store::Database& db);
+
 RouteReply updateTelefonoDatos(const RouteRequest& request, RouteContext& context) {
     auto stored = storeNamesAndPhone(request, context.db);
     if (!stored) return RouteReply::text("Error: faltan datos");
@@ -42,8 +44,7 @@ RouteReply updateTelefonoDatos(const RouteRequest& request, RouteContext& contex
     return RouteReply::json({{"resultado", "ok"}});
 }
 
-}  // namespace
-
+// The names and phone of page 2: nothing when a field is missing, false for an unknown person.
 std::optional<bool> storeNamesAndPhone(const routing::RouteRequest& request, store::Database& db) {
     auto person = request.integer("codigo_persona");
     auto phone = request.text("telefono");
@@ -62,6 +63,8 @@ std::optional<bool> storeNamesAndPhone(const routing::RouteRequest& request, sto
     update.step();
     return db.changes() > 0;
 }
+
+}  // namespace
 
 void registerOlderSignupRoutes(routing::RouteRegistry& registry) {
     using namespace routing::scripts;

@@ -2,7 +2,9 @@
 
 #include "backend/store/shift_seed.h"
 
+#include "backend/store/areas_data.h"
 #include "backend/store/password_hash.h"
+#include "backend/store/older_data.h"
 #include "backend/store/profile_data.h"
 
 namespace obrix::backend::store {
@@ -150,8 +152,10 @@ const std::vector<SeedAccount>& seedAccounts() {
 void seedDemoData(Database& db) {
     db.exec(kSeed);
     seedProfileData(db);
+    seedAreasData(db);
     seedAvailability(db);
     seedShifts(db);
+    seedOlderData(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");
     for (const auto& account : seedAccounts()) {
         update.bind(1, hashPassword(account.password)).bind(2, account.personCode);

@@ -112,7 +112,7 @@ class CampoRegistro : public obrix_test::AppTest {};
 
 TEST_F(CampoRegistro, TheFieldComesOntoItsLabelAndGoesBackAfterItsRule) {
     motor::Object g = motor::display::newGroup();
-    componente::Campo c = componente::crearCampoRegistro(g, {}, 100, 300, 500, "Introduce una contraseña", "clave", "default", true);
+    componente::Campo c = componente::crearCampoRegistro(g, 100, 300, 500, "Introduce una contraseña", "clave", "default", true);
     const double fuera = c->nativo.x();
     c->regla = [](componente::CampoRegistro& campo) {
         if (campo.texto().size() >= 7) return;

@@ -6,6 +6,7 @@
 // leaves the app's clock where it is and lets a test check the app's delays to the millisecond.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <cctype>
@@ -237,6 +238,18 @@ public:
     bool holds(const std::string& text) { return find({{"text", text}, {"anywhere", true}}).has_value(); }
     bool showsPiece(const std::string& piece) { return find({{"contains", piece}}).has_value(); }
     Json dump() { return send({{"cmd", "dump"}}); }
+    // Moves a scroll view's content to a position (0 is the top, more negative is further down).
+    bool scrollTo(const std::string& scroll, double position) {
+        return send({{"cmd", "scroll"}, {"id", scroll}, {"position", position}}).value("ok", false);
+    }
+    // Scrolls the view down until the object shows, and a little further so it shows whole.
+    bool reveal(const std::string& scroll, const std::string& id) {
+        for (double position = 0; position >= -3000; position -= 150) {
+            if (!scrollTo(scroll, position)) return false;
+            if (showsId(id)) return scrollTo(scroll, position - 250) && showsId(id);
+        }
+        return false;
+    }
     bool tapText(const std::string& text) { return send({{"cmd", "tap"}, {"text", text}}).value("ok", false); }
     bool tapId(const std::string& id) { return send({{"cmd", "tap"}, {"id", id}}).value("ok", false); }
 
@@ -319,6 +332,24 @@ inline std::string fieldOf(const obrix::backend::admin::LoggedRequest& request, 
     for (const auto& field : request.fields)
         if (field.name == name) return field.value;
     return "(absent)";
+}
+
+// The first column of the first row a query gives on the app's store ObrixT.db, read as another
+// program would: "(no row)" when it gives none, "(no store)" when the query cannot run.
+inline std::string storeValue(const std::string& dataDir, const std::string& query) {
+    sqlite3* db = nullptr;
+    std::string value = "(no store)";
+    if (sqlite3_open_v2((dataDir + "/documents/ObrixT.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            const int step = sqlite3_step(statement);
+            const unsigned char* text = step == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
+            value = step != SQLITE_ROW ? "(no row)" : text ? reinterpret_cast<const char*>(text) : "";
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
 }
 
 // A text as a test's name: letters and digits kept, everything else "_" (a table's row named

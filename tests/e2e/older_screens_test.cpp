@@ -74,6 +74,7 @@ protected:
         ASSERT_TRUE(typeShown(app, "nombrePersona", "Lucía"));
         ASSERT_TRUE(typeShown(app, "apellidos", "Peña"));
         ASSERT_TRUE(typeShown(app, "telefono", phone));
+        pick(app, "genero", "M");
         ASSERT_TRUE(tapShown(app, "siguiente"));
         ASSERT_TRUE(settle(app));
         app.advance(1100);
@@ -237,14 +238,20 @@ TEST_F(Anteriores, TheSignUpRefusesEachPagesWrongInputsAndEndsOnTheHome) {
     ASSERT_TRUE(tapShown(*app, "siguiente"));
     expectAlert(*app, "Existen campos vacios");  // no phone
     ASSERT_TRUE(typeShown(*app, "telefono", "3001234567"));
+    // The page has no check of its own for the gender: the server's refusal shows, the page stays.
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
+    expectAlert(*app, "El género no es válido.");
+    pick(*app, "genero", "F");
     ASSERT_TRUE(tapShown(*app, "siguiente"));
     ASSERT_TRUE(settle(*app));
     app->advance(1100);
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId("dia_nacimiento_marco"); }));
-    const auto names = backend.requests("Persona/IngresarDatosRegistro2");
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(fieldOf(names[0], "segundo_nombre"), " ");
+    auto names = backend.requests("Persona/IngresarDatosRegistro2");
+    ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(fieldOf(names[0], "genero"), "");
+    names.erase(names.begin());
+    EXPECT_EQ(fieldOf(names[0], "segundo_nombre"), " ");
+    EXPECT_EQ(fieldOf(names[0], "genero"), "F");
 
     // Page 3, its checks in their order.
     app->screenshot("older-sign-up-3-phone");
@@ -275,6 +282,17 @@ TEST_F(Anteriores, TheSignUpRefusesEachPagesWrongInputsAndEndsOnTheHome) {
     finish(*app);
     expectAlert(*app, "El campo de descripción de perfil es obligatorio.", "Aceptar");
     ASSERT_TRUE(typeShown(*app, "c_perfil", "Mesera con experiencia en eventos."));
+
+    // The areas checklist lies over the page and saves by itself; its back arrow shows the page.
+    ASSERT_TRUE(tapShown(*app, "area_desempeno"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("fila_area_2") && !loading(*app); }));
+    ASSERT_TRUE(app->tapId("fila_area_2"));
+    ASSERT_TRUE(app->tapId("guardar_areas"));
+    ASSERT_TRUE(settle(*app));
+    ASSERT_EQ(backend.requests("Persona/AgregarArea").size(), 1u);
+    ASSERT_TRUE(app->tapId("regresar"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("c_perfil_marco") || app->holds("¡Cuéntanos más de ti!"); }));
+    EXPECT_EQ(app->send({{"cmd", "screens"}}).value("current", std::string()), "registro_trab");
 
     // A proof taken and then removed is not uploaded.
     app->must({{"cmd", "pickPhoto"}, {"path", foto}});

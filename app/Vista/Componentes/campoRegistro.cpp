@@ -51,7 +51,7 @@ void CampoRegistro::vaciar() {
     etiqueta.setText(placeholder);
 }
 
-Campo crearCampoRegistro(motor::Object padre, motor::widgets::ScrollView scroll, double x, double y, double ancho,
+Campo crearCampoRegistro(motor::Object padre, double x, double y, double ancho,
                          const std::string& etiquetaInicial, const std::string& id, const std::string& tipoEntrada,
                          bool secreto, double alto, double sangria, bool multilinea,
                          const std::optional<std::string>& placeholder, double margenDerecho) {
@@ -120,7 +120,7 @@ Campo crearCampoRegistro(motor::Object padre, motor::widgets::ScrollView scroll,
                                    native::setKeyboardFocus(c->nativo);
                                    if (c->alTocar) c->alTocar();
                                },
-                               scroll),
+                               padre),
                            x + ancho / 2, y, ancho / 2, alto, padre, id + "_marco");
     return c;
 }

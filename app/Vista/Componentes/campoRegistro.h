@@ -60,8 +60,8 @@ std::string asteriscos(const std::string& texto);
 // is given apart) starting `sangria` units from the left edge, and the field `id` of input type
 // `tipoEntrada` ("default", "email", "number"); `multilinea` makes it a box. A single-line label
 // keeps to one line inside the frame, `margenDerecho` short of its right edge (room for an eye).
-// Drags on the frame go to `scroll` (a null handle where the screen has none).
-Campo crearCampoRegistro(motor::Object padre, motor::widgets::ScrollView scroll, double x, double y, double ancho,
+// Drags on the frame go to the scroll view holding `padre`, where there is one.
+Campo crearCampoRegistro(motor::Object padre, double x, double y, double ancho,
                          const std::string& etiquetaInicial, const std::string& id, const std::string& tipoEntrada,
                          bool secreto = false, double alto = 65, double sangria = 90, bool multilinea = false,
                          const std::optional<std::string>& placeholder = std::nullopt, double margenDerecho = 20);
