@@ -256,6 +256,7 @@ TEST_F(Anteriores, TheSignUpRefusesEachPagesWrongInputsAndEndsOnTheHome) {
     // Page 3, its checks in their order.
     app->screenshot("older-sign-up-3-phone");
     finish(*app);
+    app->screenshot("older-sign-up-3-end-phone");
     expectAlert(*app, "Debes elegir la ubicación principal", "Aceptar");
     pickOnMap(*app, "direccion_principal");
     finish(*app);
