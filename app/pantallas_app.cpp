@@ -137,6 +137,8 @@ void registrar() {
     pantalla::registrarEntrada("registro_trab", registro_trab::main);
     pantalla::registrarOperacion("registro_trab.regresar_primero", [](const auto&) { registro_trab::regresar_primero(); });
     pantalla::registrarOperacion("registro_trab.regresar_segundo", [](const auto&) { registro_trab::regresar_segundo(); });
+    pantalla::registrarOperacion("registro_trab.update_persona", [](const auto&) { registro_trab::update_persona(); });
+    pantalla::registrarOperacion("registro_trab.update_contrasena", [](const auto&) { registro_trab::update_contrasena(); });
     // The older screens, which no live screen opens. The pickers lie over the screen that opened
     // them: here the home, with no label of its own to take the pick.
     pantalla::registrarEntrada("busquedaLocalidad", [] {

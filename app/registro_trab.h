@@ -29,6 +29,10 @@ void tercerregistro();
 // Back to page 1 or 2; no control calls them (the automation does).
 void regresar_primero();
 void regresar_segundo();
+// Two updates no control sends: the names with page 1's document (then page 2 again), and the
+// page-1 password with the terms accepted.
+void update_persona();
+void update_contrasena();
 
 // Media type codes sent with documents and recordings; photos carry none.
 namespace TipoMedio {

@@ -117,6 +117,9 @@ void encabezado(motor::Object pagina, int numero, const std::string& titulo, con
 // wizard is shown.
 void enviarAntigua(PeticionServidor::Peticion p, const std::string& titulo, PeticionServidor::Manejador manejador);
 
+// Page 1 slides out with "Cancelar", page 2 comes back with "Siguiente" under it.
+void dePagina1APagina2();
+
 // Pages.
 void siguientePagina1();
 void siguientePagina2();

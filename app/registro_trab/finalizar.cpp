@@ -57,6 +57,19 @@ void update_actividad(const std::string& fecha) {
 
 }  // namespace
 
+void update_contrasena() {
+    if (!estado.grupo.alive()) return;
+    estado.valor = 1;
+    enviarAntigua({.ruta = "UPDATE_CONTRASENA",
+                   .campos = {{"contrasena", estado.contrasenapersona, false, true},
+                              {"terminosycondiciones", "1"},
+                              {"codigo_persona", estado.codigo_persona}},
+                   .script = "/selectpersonas.php"},
+                  "Registro", [](const PeticionServidor::Respuesta& r) {
+                      if (r.resultado == Resultado::NoJson) alerta("Registro", "No se ha podido enviar los datos");
+                  });
+}
+
 void finalizar() {
     propiedades::listenerKeyboard();
     const std::string fecha = fechaNacimiento(estado.dia->texto(), estado.mes->texto(), estado.anio->texto());

@@ -53,6 +53,18 @@ void salirPagina1() {
     deslizar(estado.cancelar, kFuera, 100);
 }
 
+}  // namespace
+
+void dePagina1APagina2() {
+    salirPagina1();
+    deslizar(estado.pagina2, 0, 100);
+    colocarSiguiente(estado.filas2);
+    estado.pestana = 2;
+    estado.scroll.scrollToPosition(0, 1000);
+}
+
+namespace {
+
 void update_datos() {
     const std::string correo = estado.correo->texto();
     const std::string numero = estado.documento->texto();
@@ -68,11 +80,7 @@ void update_datos() {
                       if (!r.exito()) return;
                       estado.documento_persona = numero;
                       estado.correo_electronico = correo;
-                      salirPagina1();
-                      deslizar(estado.pagina2, 0, 100);
-                      colocarSiguiente(estado.filas2);
-                      estado.pestana = 2;
-                      estado.scroll.scrollToPosition(0, 1000);
+                      dePagina1APagina2();
                       valor_documento = 1;
                   });
 }

@@ -80,6 +80,24 @@ void UpdateDatosRegistro2() {
 
 }  // namespace
 
+void update_persona() {
+    if (!estado.pagina2.alive()) return;
+    // The fields' texts: a label may hold its placeholder ("Segundo nombre"), which is no name.
+    enviarAntigua({.ruta = "UPDATE_PERSONA",
+                   .campos = {{"primer_nombre", estado.nombre->texto()},
+                              {"segundo_nombre", estado.segundoNombre->texto()},
+                              {"primer_apellido", estado.apellido->texto()},
+                              {"segundo_apellido", estado.segundoApellido->texto()},
+                              {"respuesta_desplegable", estado.tipo_id},
+                              {"numero_documento", estado.documento->texto()},
+                              {"codigo_persona", estado.codigo_persona}},
+                   .script = "/updatedatos.php"},
+                  "Registro", [](const PeticionServidor::Respuesta& r) {
+                      if (r.resultado == Resultado::NoJson) alerta("Registro", "No se ha podido enviar los datos");
+                      if (r.exito()) dePagina1APagina2();
+                  });
+}
+
 void siguientePagina2() {
     estado.primernombre = estado.nombre->texto();
     estado.segundonombre = oBlanco(estado.segundoNombre->texto());

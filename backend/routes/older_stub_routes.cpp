@@ -34,6 +34,9 @@ void registerOlderStubRoutes(routing::RouteRegistry& registry) {
                           acknowledge({"c_estado", "codigo_servicio_disponibilidad"}, {{"resultado", "ok"}}));
     registry.addFormRoute(kUpdateDatos, "UPDATE_DATOS",
                           acknowledge({"correo", "numero_documento", "codigo_persona"}, {{"resultado", "ok"}}), {"contrasena"});
+    registry.addFormRoute(kUpdateDatos, "UPDATE_PERSONA",
+                          acknowledge({"primer_nombre", "primer_apellido", "numero_documento", "codigo_persona"},
+                                      {{"resultado", "ok"}}));
     registry.addFormRoute(kIngresarDatos, "INSERT_CLAVE",
                           acknowledge({"codigo_rol", "contrasena", "fecha_inicial", "fecha_final", "zona_horario"},
                                       {{"resultado", "ok"}}),

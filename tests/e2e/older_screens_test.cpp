@@ -338,6 +338,25 @@ TEST_F(Anteriores, TheSignUpRefusesEachPagesWrongInputsAndEndsOnTheHome) {
     finish(*app);
     expectAlert(*app, "Debes aceptar términos y condiciones", "Aceptar");
     EXPECT_TRUE(backend.requests("Persona/IngresarDatosRegistro3").empty());
+
+    // The two updates no control sends, run by name.
+    app->must({{"cmd", "runOperation"}, {"name", "registro_trab.update_contrasena"}});
+    ASSERT_TRUE(settle(*app));
+    const auto terms = backend.requests("UPDATE_CONTRASENA");
+    ASSERT_EQ(terms.size(), 1u);
+    EXPECT_EQ(fieldOf(terms[0], "terminosycondiciones"), "1");
+    EXPECT_EQ(fieldOf(terms[0], "codigo_recuperacion"), "(absent)");
+    app->must({{"cmd", "runOperation"}, {"name", "registro_trab.regresar_segundo"}});
+    app->must({{"cmd", "runOperation"}, {"name", "registro_trab.regresar_primero"}});
+    app->advance(200);
+    app->must({{"cmd", "runOperation"}, {"name", "registro_trab.update_persona"}});
+    ASSERT_TRUE(settle(*app));
+    app->advance(1100);
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("nombrePersona_marco"); }));
+    const auto names2 = backend.requests("UPDATE_PERSONA");
+    ASSERT_EQ(names2.size(), 1u);
+    EXPECT_EQ(fieldOf(names2[0], "primer_nombre"), "Lucía");
+    EXPECT_EQ(fieldOf(names2[0], "segundo_nombre"), "");  // the field's text, not its placeholder
     EXPECT_EQ(quit(*app), 0);
 }
 
