@@ -83,6 +83,12 @@ RouteReply agregarAreaRol(const RouteRequest& request, RouteContext& context) {
         "INSERT OR REPLACE INTO persona_roles_area (codigo_rol, codigo_area, codigo_rol_area) VALUES (?1, ?2, ?3)");
     own.bind(1, *role).bind(2, *area).bind(3, *areaRole);
     own.step();
+    // A newly held area starts with no skills, whatever was ticked before it was given up.
+    auto clear = context.db.prepare(
+        "DELETE FROM persona_habilidades WHERE codigo_rol = ?1 AND codigo_habilidad IN "
+        "(SELECT codigo_habilidad FROM habilidades WHERE codigo_area = ?2)");
+    clear.bind(1, *role).bind(2, *area);
+    clear.step();
     transaction.commit();
     return RouteReply::json(summaryReply(context.db, *role));
 }

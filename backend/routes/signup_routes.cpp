@@ -129,11 +129,11 @@ RouteReply ingresarDatosRegistro3(const RouteRequest& request, RouteContext& con
     auto frecuente = lugarDe(request.text("DatosUbicacionF"));
     if (!frecuente) return refuse("La ubicación frecuente no es válida.");
     auto& db = context.db;
+    // The terms stay as they are: only their acceptance route records that they were accepted.
     auto update = db.prepare(
-        "UPDATE personas SET dia_nac = ?1, mes_nac = ?2, year_nac = ?3, perfil = ?4, terminos = ?5 "
-        "WHERE codigo_persona = ?6");
+        "UPDATE personas SET dia_nac = ?1, mes_nac = ?2, year_nac = ?3, perfil = ?4 WHERE codigo_persona = ?5");
     update.bind(1, twoDigits(partes[3].str())).bind(2, twoDigits(partes[2].str())).bind(3, partes[1].str())
-        .bind(4, typed(request, "perfil_profesional")).bind(5, request.text("terminos").value_or("0")).bind(6, *persona);
+        .bind(4, typed(request, "perfil_profesional")).bind(5, *persona);
     update.step();
     guardarUbicaciones(db, *persona, *casa, *frecuente);
     ensureSignupRow(db, *persona);

@@ -14,6 +14,7 @@
 #include "Vista/valoresFormulario.h"
 #include "filesqlite/filesqlite.h"
 #include "fontsize.h"
+#include "motor/device/system.h"
 #include "motor/scene/display.h"
 #include "motor/touch/touch.h"
 #include "motor/widgets/scroll_view.h"
@@ -156,6 +157,24 @@ TEST_F(Areas, SecondReleasesCloseTheListsAndADragChoosesNothing) {
     motor::touch::drag((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2, (b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2 - 150);
     EXPECT_LT(vista.contentPosition(), -100);
     EXPECT_EQ(valoresFormulario::texto("codigoRolArea"), rol);
+}
+
+TEST_F(Areas, AHeldAreasCardShowsItsRoleAndOpensTheRolesPageAndItsSkills) {
+    const auto areas = fichaAreas::leerAreas(kRespuesta);
+    Object lista = motor::display::newGroup();
+    const double siguiente = componente::fichaArea(&areas[1], fichaAreas::rolDelTrabajador(areas[1]), 384, 300, 690,
+                                                   5 * fontsize, vista.object(), 1, {}, {}, lista);
+    EXPECT_NEAR(siguiente, 300 + 2.5 * fontsize + 2.6 * fontsize, 1e-6);
+    EXPECT_EQ(textos(vista.content(), "Bartender").size(), 1u);
+    EXPECT_EQ(textos(vista.content(), "Auxiliar de barra").size(), 1u);
+    tocar("roles_1");
+    ASSERT_FALSE(motor::device::openedURLs().empty());
+    EXPECT_EQ(motor::device::openedURLs().back(), "https://www.obrix.example/obrixers");
+    // The skills open over what stays, once the group given is removed.
+    tocar("habilidades_1");
+    EXPECT_FALSE(lista.alive());
+    EXPECT_TRUE(pantalla::abierta("fichaHabilidades"));
+    EXPECT_TRUE(vista.content().alive());
 }
 
 TEST_F(Areas, NoAreasLeftOpensAnEmptyList) {

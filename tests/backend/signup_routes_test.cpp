@@ -43,7 +43,7 @@ TEST_F(BackendSignupRoutes, ANewAccountIsCompletedPageByPageAndSignsIn) {
                                                       {"numero_ingreso", "0"}, {"tipo_rol", "2"}, {"genero", "F"}}),
               json({{"flag", true}}));
     EXPECT_EQ(call("Persona/IngresarDatosRegistro3",
-                   {{"terminos", "0"}, {"c_actividad", "E"}, {"perfil_profesional", "Estudiante."},
+                   {{"terminos", "1"}, {"c_actividad", "E"}, {"perfil_profesional", "Estudiante."},
                     {"fecha_nacimiento", "1990-3-7"}, {"tipo_novedad", "2"}, {"codigo_institucion", "SENA"},
                     {"estado_civil", "S"}, {"codigo_persona", persona},
                     {"DatosUbicacionP", ubicacion(4.65, -74.06)}, {"DatosUbicacionF", ubicacion(4.6, -74.07)}}),
@@ -55,7 +55,7 @@ TEST_F(BackendSignupRoutes, ANewAccountIsCompletedPageByPageAndSignsIn) {
     EXPECT_EQ(record["C_DIA_NAC"], "07");
     EXPECT_EQ(record["C_MES_NAC"], "03");
     EXPECT_EQ(record["C_YEAR_NAC"], "1990");
-    EXPECT_EQ(record["TERMINOS"], "0");
+    EXPECT_EQ(record["TERMINOS"], "0");  // page 3 cannot accept them in passing
     EXPECT_EQ(record["C_ESTADO"], "PENDIENTE ENTREVISTA");
     EXPECT_EQ(record["UBICACION_PERSONA"]["TIPO"], json({3, 4}));
     EXPECT_EQ(call("Persona/AceptarTerminosYCondiciones", {{"codigo_persona", persona}}), json({{"exito", "Ok"}}));

@@ -1,7 +1,7 @@
 // The worker's areas of work on the app binary against the demo back end: from the profile hub
 // to the areas list and back, an area taken with one of its roles through the two-level
 // chooser, its skills ticked and saved (the local summary checked in the store), and a skills
-// save lost on the network that keeps the worker's ticks.
+// save lost on the network that keeps the worker's ticks, and each screen offline.
 #include <sqlite3.h>
 
 #include "tests/e2e/app_session.h"
@@ -185,6 +185,59 @@ TEST_F(Areas, ASkillsSaveLostOnTheNetworkKeepsTheTicks) {
                               {"I_ESTADO":true,"I_CODIGO":105}])"));
     EXPECT_EQ(storeRows(*app, "AREAS_PERSONA", "CODIGO_AREA || ':' || HABILIDADES_AREA"), "1:3,2:1,4:0");
     EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
+TEST_F(Areas, OfflineEachScreenSaysSoAndKeepsWhatItHas) {
+    auto app = start();
+    ASSERT_TRUE(reachHome(*app, kValentina));
+    ASSERT_TRUE(openAreas(*app));
+    const auto offline = [&](bool off) { app->must({{"cmd", "probe"}, {"reachable", off ? Json(false) : Json(nullptr)}}); };
+
+    // The add screen keeps its choices under the alert.
+    ASSERT_TRUE(app->reveal("scroll_areas", "agregar_area") && app->tapId("agregar_area"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("dropdow_area"); }));
+    ASSERT_TRUE(app->tapId("dropdow_area") && app->tapId("dropdow_area_2"));
+    ASSERT_TRUE(app->tapId("dropdow_rol") && app->tapId("dropdow_rol_1"));
+    offline(true);
+    ASSERT_TRUE(app->tapId("guardar_area"));
+    ASSERT_TRUE(app->waitUntil([&] {
+        return app->alertMessage() == "No se ha podido enviar los datos, revisa tu conexión a internet";
+    }));
+    ASSERT_TRUE(app->pressAlert("OK"));
+    EXPECT_EQ(textOf(*app, "dropdow_area_etiqueta"), "Aseo");
+    EXPECT_EQ(textOf(*app, "dropdow_rol_etiqueta"), "Auxiliar de aseo");
+    EXPECT_TRUE(backend.requests("Persona/AgregarAreaRol").empty());
+
+    // The list opened offline shows neither cards nor the add line, and the lookup tables stay.
+    ASSERT_TRUE(app->tapId("volver_agregar_area"));
+    ASSERT_TRUE(app->waitUntil([&] {
+        return app->alertMessage() == "No se ha podido cargar los datos, revisa tu conexión a internet";
+    }));
+    ASSERT_TRUE(app->pressAlert("OK"));
+    EXPECT_TRUE(app->showsId("fichaAreas"));
+    EXPECT_FALSE(app->holds("Agregar otra área de desempeño"));
+    EXPECT_FALSE(app->holds("Meseros"));
+    EXPECT_EQ(storeRows(*app, "AREAS_DISPONIBLE", "CODIGO_AREA"), "3,5,6");
+
+    // The skills of a card, saved offline: the alert, and the screen with its ticks.
+    offline(false);
+    ASSERT_TRUE(app->tapId("volver_areas"));
+    ASSERT_TRUE(app->waitUntil([&] { return onScreen(*app, "Perfil Vidizuv"); }) && settle(*app));
+    ASSERT_TRUE(app->reveal("scroll_perfil", "areas_desempeno") && app->tapId("areas_desempeno"));
+    ASSERT_TRUE(onAreasList(*app));
+    ASSERT_TRUE(app->tapId("habilidades_2"));
+    ASSERT_TRUE(onSkills(*app));
+    ASSERT_TRUE(app->tapId("habilidad_3"));
+    offline(true);
+    ASSERT_TRUE(app->tapId("guardar_habilidades"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->alertMessage() == "Revise su conexión e intente nuevamente"; }));
+    ASSERT_TRUE(app->pressAlert("OK"));
+    EXPECT_TRUE(app->showsId("fichaHabilidades") && app->showsId("habilidad_on_3"));
+    EXPECT_FALSE(loading(*app));
+    EXPECT_TRUE(backend.requests("Habilidades/InsertarHabilidadPersona").empty());
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    offline(false);
     EXPECT_EQ(quit(*app), 0);
 }
 

@@ -71,7 +71,9 @@ double fichaArea(const fichaAreas::AreaDesempeno* area, const std::string& rol, 
     const double izquierda = x - width / 2;
     const double siguiente = y + height / 2 + 2.6 * f;
     const std::string sufijo = area ? std::to_string(indice) : std::string("nueva");
-    Object marco = tarjeta(g, x, y, width, height, area ? Color::rgb255(43, 165, 51) : Color::rgb255(82, 82, 84));
+    // Green for an area the worker holds, dark grey for the new-area card.
+    const bool tenida = area && area->I_ESTADO;
+    Object marco = tarjeta(g, x, y, width, height, tenida ? Color::rgb255(43, 165, 51) : Color::rgb255(82, 82, 84));
     marco.setId("area_" + sufijo);
     Object cabeza = titulo("Área de desempeño", izquierda + 0.5 * f, arriba + 0.7 * f, g);
     const double anchoCaja = 0.88 * width;
