@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -29,6 +30,8 @@ void registerAvailabilityRoutes(routing::RouteRegistry& registry);
 void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
+void registerOlderRecoveryRoutes(routing::RouteRegistry& registry);
+void registerOlderSignupRoutes(routing::RouteRegistry& registry);
 void registerOlderSearchRoutes(routing::RouteRegistry& registry);
 void registerOlderCvRoutes(routing::RouteRegistry& registry);
 void registerOlderProfileRoutes(routing::RouteRegistry& registry);
