@@ -19,6 +19,11 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerRatingRoutes(registry);
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
+    registerOlderRecoveryRoutes(registry);
+    registerOlderSignupRoutes(registry);
+    registerOlderSearchRoutes(registry);
+    registerOlderCvRoutes(registry);
+    registerOlderProfileRoutes(registry);
     registerAreasRoutes(registry);
     registerSignupRoutes(registry);
 }
