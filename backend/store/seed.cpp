@@ -91,8 +91,7 @@ INSERT INTO notificaciones (codigo_persona, texto, fecha, hora) VALUES
  (101, 'Restaurante La Candelaria calificó tu turno con 5 estrellas. ¡Sigue así!', date('now', 'localtime', '-5 days'), '23:05'),
  (101, 'Recuerda mantener tu disponibilidad al día para recibir más ofertas.', date('now', 'localtime', '-3 days'), '08:00'),
  (101, 'Tu turno del próximo fin de semana fue confirmado por Hotel Andino Chapinero. Revisa la dirección, el horario y las tareas antes de salir.', date('now', 'localtime', '-1 days'), '17:42'),
- -- Today's at the day's first minute: a notification filed later today, at whatever hour, is newer.
- (101, 'Tienes una nueva solicitud de turno en Restaurante La Candelaria.', date('now', 'localtime'), '00:00'),
+ (101, 'Tienes una nueva solicitud de turno en Restaurante La Candelaria.', date('now', 'localtime'), '07:30'),
  (102, 'Bienvenido a Obrix. Agenda tu entrevista para empezar a trabajar.', date('now', 'localtime', '-2 days'), '10:00'),
  (104, 'Tu turno de hoy en Restaurante La Candelaria ya comenzó.', date('now', 'localtime'), '08:01'),
  (105, 'Café Laureles te reservó para un turno de emergencia.', date('now', 'localtime'), '06:45');
