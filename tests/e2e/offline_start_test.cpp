@@ -36,13 +36,8 @@ protected:
         ASSERT_EQ(storeTable(phone.dataDir, "DATOS_SERVICIO")[0].at("FECHA_SERVICIO"), dayFromToday(0));
         if (signOut) {
             ASSERT_TRUE(app->tapId("volver"));
-            // The home's requests answered first: their overlay would take the tap.
-            ASSERT_TRUE(app->waitUntil([&] { return onHome(*app) && app->showsId("btn_puntos") && !loading(*app); }));
-            ASSERT_TRUE(settle(*app));
-            ASSERT_TRUE(app->waitUntil([&] { return !loading(*app); }));
-            ASSERT_TRUE(app->tapId("btn_puntos"));
-            app->advance(600);  // the menu's entrance
-            ASSERT_TRUE(app->waitUntil([&] { return app->showsId("btn_cerrarsesion"); }));
+            ASSERT_TRUE(app->waitUntil([&] { return onHome(*app) && app->showsId("btn_puntos"); }));
+            ASSERT_TRUE(openMenu(*app));
             ASSERT_TRUE(app->tapId("btn_cerrarsesion"));
             ASSERT_TRUE(app->waitUntil([&] { return onWelcome(*app); }));
         }
