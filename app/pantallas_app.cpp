@@ -8,8 +8,10 @@
 #include "Pantallas/Persona/fichaAlbumFotos.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaHistorial.h"
+#include "Pantallas/Persona/fichaIdiomas/fichaIdiomas.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
+#include "Pantallas/Persona/fichaTransporte/fichaTransporte.h"
 #include "Pantallas/Ubicacion/UbicacionObrix.h"
 #include "Vista/pantalla.h"
 #include "actualizar_datos/actualizar_datos.h"
@@ -49,6 +51,9 @@ void registrar() {
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
     pantalla::registrarEntrada("fichaPerfil", fichaPerfil::fichaDePerfil);
     pantalla::registrarEntrada("fichaAlbum", fichaAlbumFotos::fichaAlbum);
+    pantalla::registrarEntrada("visualizacionIdiomas", fichaIdiomas::visualizacionIdiomas);
+    pantalla::registrarEntrada("nuevoIdioma", fichaIdiomas::nuevoIdioma);
+    pantalla::registrarEntrada("visualizarTransporte", fichaTransporte::visualizarTransporte);
     pantalla::registrarEntrada("EditarFoto", [] { fichaAlbumFotos::EditarFoto("Foto" + menu_trab_prin::returncodigo() + ".jpg"); });
     pantalla::registrarEntrada("actualizar_datos", [] { actualizar_datos::main(1); });
     pantalla::registrarEntrada("terminos", [] { terminosycondicionespdf::main(menu_trab_prin::returncodigo()); });

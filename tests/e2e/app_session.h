@@ -345,6 +345,27 @@ inline bool onScreen(AppSession& app, const std::string& title) {
     return app.shows(title) && !app.shows("Esta sección estará disponible muy pronto.");
 }
 
+// The text the object with that id shows: "(no text)" for one without, "(absent)" when none shows.
+inline std::string textOf(AppSession& app, const std::string& id) {
+    auto f = app.find({{"id", id}});
+    return f ? (*f)["object"].value("text", std::string("(no text)")) : std::string("(absent)");
+}
+inline bool scrollTo(AppSession& app, const std::string& id, double position) {
+    return app.send({{"cmd", "scroll"}, {"id", id}, {"position", position}}).value("ok", false);
+}
+// Scrolls the view down until the object shows, and a little further so it shows whole.
+inline bool reveal(AppSession& app, const std::string& scroll, const std::string& id) {
+    for (double position = 0; position >= -3000; position -= 150) {
+        if (!scrollTo(app, scroll, position)) return false;
+        if (app.showsId(id)) return scrollTo(app, scroll, position - 250) && app.showsId(id);
+    }
+    return false;
+}
+// The profile hub from the home's photo.
+inline bool openHub(AppSession& app) {
+    return app.tapId("btn_subirfoto") && app.waitUntil([&] { return onScreen(app, "Perfil Vidizuv"); });
+}
+
 // A seed worker of the demo back end, as the home shows them.
 struct Worker {
     std::string email;
