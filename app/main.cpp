@@ -17,6 +17,7 @@
 #include "motor/device/system.h"
 #include "motor/engine.h"
 #include "motor/files/paths.h"
+#include "motor/media/recorder.h"
 #include "motor/render/screenshot.h"
 #include "motor/scene/prefetch.h"
 #include "motor/secure/secure_store.h"
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
         // start can sign in silently, as on a phone).
         if (!std::getenv("OBRIX_TEST_KEYRING")) motor::secure::useMemoryBackend();
         motor::device::setRecording(true);
+        // No microphone either, unless the runner asks for it (verb "recorder"): a recording
+        // leaves a short silent file.
+        motor::media::Recorder::useFake(true);
     }
 
     motor::StartOptions start;

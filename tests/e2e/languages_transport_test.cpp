@@ -246,35 +246,41 @@ TEST_F(IdiomasTransporte, TheMeansOfTransportAreTickedFilledInAndSavedAsOneArray
     EXPECT_EQ(quit(*app), 0);
 }
 
-// The lists and forms on the tablet, for a look at the screenshots.
-TEST_F(IdiomasTransporte, TheScreensOnTheTablet) {
+// The lists and forms on the tablet and the wide screen, for a look at the screenshots.
+class IdiomasTransportePerfiles : public IdiomasTransporte, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(IdiomasTransportePerfiles, TheScreensOnTheProfile) {
+    const std::string perfil = GetParam();
     Launch l = launch();
-    l.profile = "tablet";
+    l.profile = perfil;
     auto app = startRecording(l);
     ASSERT_TRUE(reachHome(*app, kValentina));
     ASSERT_TRUE(openHub(*app));
     ASSERT_TRUE(openLanguages(*app));
-    app->screenshot("languages-tablet");
+    app->screenshot("languages-" + perfil);
     ASSERT_TRUE(openForm(*app));
     ASSERT_TRUE(choose(*app, "respuesta2", 2));
     ASSERT_TRUE(app->tapId("combo_codigoNivel"));
-    app->screenshot("language-form-dropdown-tablet");
+    app->screenshot("language-form-dropdown-" + perfil);
     ASSERT_TRUE(app->tapId("combo_codigoNivel_1"));
     ASSERT_TRUE(reveal(*app, "scroll_nuevo_idioma", "grabar_idioma"));
     ASSERT_TRUE(app->tapId("grabar_idioma"));
-    app->screenshot("language-form-recording-tablet");
+    app->screenshot("language-form-recording-" + perfil);
     ASSERT_TRUE(app->tapId("volver_nuevo_idioma"));
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId("agregar_idioma") && !loading(*app); }));
     ASSERT_TRUE(app->tapId("volver_idiomas"));
     ASSERT_TRUE(app->waitUntil([&] { return onScreen(*app, "Perfil Vidizuv"); }));
     ASSERT_TRUE(openTransport(*app));
     ASSERT_TRUE(app->tapId("transporte_2"));
-    app->screenshot("transport-tablet");
+    app->screenshot("transport-" + perfil);
     ASSERT_TRUE(app->tapId("volver_transporte"));
     ASSERT_TRUE(app->waitUntil([&] { return onScreen(*app, "Perfil Vidizuv"); }));
     EXPECT_EQ(app->containedErrors(), Json::array());
     EXPECT_EQ(quit(*app), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Perfiles, IdiomasTransportePerfiles, ::testing::Values("tablet", "wide"),
+                         [](const auto& test) { return std::string(test.param); });
 
 }  // namespace
 }  // namespace e2e

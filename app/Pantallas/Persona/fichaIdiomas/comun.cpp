@@ -3,7 +3,6 @@
 #include "Pantallas/Persona/fichaIdiomas/fichaIdiomas.h"
 #include "Vista/M.h"
 #include "Vista/button.h"
-#include "Vista/icono.h"
 #include "Vista/pantalla.h"
 #include "Vista/txt.h"
 #include "fontsize.h"
@@ -28,10 +27,7 @@ namespace comun {
 double marco(motor::Object grupo, const std::string& idVolver, accionNavegacion volver, const std::string& introduccion) {
     const double f = fontsize;
     button::botonInvisible(nullptr, propiedades::centerX, propiedades::centerY, 768, 1024, grupo, "");
-    motor::Object barra = M::fondoyBarra("Idiomas", grupo);
-    icono::icono_regresar(0.6 * f, barra.y(), 0, grupo);
-    button::botonInvisible(redireccionIdioma(grupo, std::move(volver)), limites::left() + 0.6 * f, barra.y(), 2.5 * f,
-                           2.3 * f, grupo, idVolver);
+    motor::Object barra = M::fondoyBarraConRegreso("Idiomas", grupo, redireccionIdioma(grupo, std::move(volver)), idVolver);
     const double arriba = barra.y() + barra.height() / 2 + 0.4 * f;
     motor::Object texto = txt::texto(introduccion, limites::left() + 0.5 * f, arriba,
                                      motor::screen::visibleWidth() - f, std::nullopt, "left", 2, "R", "grisClaro", grupo);

@@ -168,10 +168,8 @@ void visualizarTransporte() {
     mosaicos.clear();
     const double f = fontsize;
     button::botonInvisible(nullptr, propiedades::centerX, propiedades::centerY, 768, 1024, g, "");
-    Object barra = M::fondoyBarra("Medio de transporte", g);
-    icono::icono_regresar(0.6 * f, barra.y(), 0, g);
-    button::botonInvisible(redireccionTransporte(g, fichaPerfil::fichaDePerfil), limites::left() + 0.6 * f, barra.y(),
-                           2.5 * f, 2.3 * f, g, "volver_transporte");
+    Object barra = M::fondoyBarraConRegreso("Medio de transporte", g,
+                                            redireccionTransporte(g, fichaPerfil::fichaDePerfil), "volver_transporte");
     const double arribaTexto = barra.y() + barra.height() / 2 + 0.4 * f;
     Object texto = txt::texto(
         "Selecciona los medios de transporte que más frecuentas para movilizarte hacia el trabajo y completa los "
