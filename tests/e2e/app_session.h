@@ -219,6 +219,10 @@ public:
         return waitUntil([&] { return pendingTimers() >= count; });
     }
 
+    // Requests the app has sent whose replies its handlers have not had yet (a reply the back
+    // end has sent may still be on its way in or being read).
+    int postsInFlight() { return send({{"cmd", "requests"}}).value("inFlight", -1); }
+
     // ---- the screen ----
     std::optional<Json> find(const Json& query) {
         Json command = query;
@@ -361,11 +365,6 @@ inline bool reveal(AppSession& app, const std::string& scroll, const std::string
     }
     return false;
 }
-// The profile hub from the home's photo.
-inline bool openHub(AppSession& app) {
-    return app.tapId("btn_subirfoto") && app.waitUntil([&] { return onScreen(app, "Perfil Vidizuv"); });
-}
-
 // A seed worker of the demo back end, as the home shows them.
 struct Worker {
     std::string email;
@@ -423,6 +422,16 @@ protected:
         return typeLogin(app, worker) && app.waitUntil([&] { return app.shows(worker.name); });
     }
     static bool reachHome(AppSession& app, const Worker& worker) { return reachSignIn(app) && signIn(app, worker); }
+    // The profile hub from the home's photo. The hub is drawn at once and its summary's sections
+    // when the reply has been read.
+    bool openHub(AppSession& app) {
+        const int before = backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas");
+        return app.tapId("btn_subirfoto") && app.waitUntil([&] {
+                   return onScreen(app, "Perfil Vidizuv") &&
+                          backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas") > before &&
+                          app.postsInFlight() == 0;
+               });
+    }
 
     // Ends a session once the back end has answered all it was asked and the app has had a
     // moment for the answers, so a case sees every request its steps caused. (Ending with a
