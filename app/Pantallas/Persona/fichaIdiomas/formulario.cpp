@@ -188,8 +188,11 @@ motor::Object crearcombo2(const componente::Opciones& opciones, double x, double
 
 void nuevoIdioma() {
     Object g = pantallaFormulario.abrir();
-    // Leaving the form, whichever way, lets the microphone go.
-    pantallaFormulario.alTerminar([] { grabacion().detener(); });
+    // Leaving the form, whichever way, lets the microphone go, and the form's objects with it.
+    pantallaFormulario.alTerminar([] {
+        grabacion().detener();
+        formulario = {};
+    });
     formulario = {};
     grabacion().preparar("");
     valoresFormulario::remove("respuesta2");

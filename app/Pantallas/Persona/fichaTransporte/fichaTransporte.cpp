@@ -166,6 +166,11 @@ motor::TouchListener redireccionTransporte(motor::Object grupo, accionNavegacion
 void visualizarTransporte() {
     Object g = pantallaTransporte.abrir();
     mosaicos.clear();
+    // What is not saved goes with the screen.
+    pantallaTransporte.alTerminar([] {
+        mosaicos.clear();
+        capaCampos = {};
+    });
     const double f = fontsize;
     button::botonInvisible(nullptr, propiedades::centerX, propiedades::centerY, 768, 1024, g, "");
     Object barra = M::fondoyBarraConRegreso("Medio de transporte", g,
