@@ -246,6 +246,62 @@ TEST_F(IdiomasTransporte, TheMeansOfTransportAreTickedFilledInAndSavedAsOneArray
     EXPECT_EQ(quit(*app), 0);
 }
 
+TEST_F(IdiomasTransporte, OfflineTheListsStayEmptyAndTheSavesSendNothing) {
+    auto app = startRecording(launch());
+    ASSERT_TRUE(reachHome(*app, kValentina));
+    ASSERT_TRUE(openHub(*app));
+    const auto offline = [&](bool off) { app->must({{"cmd", "probe"}, {"reachable", off ? Json(false) : Json(nullptr)}}); };
+
+    // The list without a connection: its alert, no cards, no button; the way back still works.
+    offline(true);
+    ASSERT_TRUE(reveal(*app, "scroll_perfil", "idiomas"));
+    ASSERT_TRUE(app->tapId("idiomas"));
+    ASSERT_TRUE(app->waitUntil([&] { return !app->alertMessage().empty(); }));
+    EXPECT_EQ(app->alertMessage(), "No se ha podido realizar la búsqueda, revisa tu conexión a internet");
+    ASSERT_TRUE(app->pressAlert("OK"));
+    EXPECT_FALSE(app->showsId("agregar_idioma"));
+    EXPECT_FALSE(app->shows("Español"));
+    ASSERT_TRUE(app->tapId("volver_idiomas"));
+    ASSERT_TRUE(app->waitUntil([&] { return onScreen(*app, "Perfil Vidizuv"); }));
+    // The hub's own refresh says it has no connection either.
+    ASSERT_TRUE(app->waitUntil([&] { return !app->alertMessage().empty(); }));
+    ASSERT_TRUE(app->pressAlert("OK"));
+
+    // The means of transport: the newer screens' alert, no tiles, and "Guardar" does nothing.
+    ASSERT_TRUE(reveal(*app, "scroll_perfil", "medio_transporte"));
+    ASSERT_TRUE(app->tapId("medio_transporte"));
+    ASSERT_TRUE(app->waitUntil([&] { return !app->alertMessage().empty(); }));
+    EXPECT_EQ(app->alertMessage(), "Parece que ha ocurrido algo, revisa tu conexión a internet");
+    ASSERT_TRUE(app->pressAlert("OK"));
+    EXPECT_FALSE(app->showsId("transporte_1"));
+    ASSERT_TRUE(app->tapId("guardar_transporte"));
+    app->wait(100);
+    EXPECT_EQ(app->alertMessage(), "");
+    ASSERT_TRUE(app->tapId("volver_transporte"));
+    ASSERT_TRUE(app->waitUntil([&] { return onScreen(*app, "Perfil Vidizuv"); }));
+    ASSERT_TRUE(app->waitUntil([&] { return !app->alertMessage().empty(); }));
+    ASSERT_TRUE(app->pressAlert("OK"));
+
+    // A language saved offline: nothing happens, the form and its recording stay as they were.
+    offline(false);
+    ASSERT_TRUE(openLanguages(*app));
+    ASSERT_TRUE(openForm(*app));
+    ASSERT_TRUE(choose(*app, "respuesta2", 3));
+    ASSERT_TRUE(choose(*app, "codigoNivel", 2));
+    ASSERT_TRUE(reveal(*app, "scroll_nuevo_idioma", "grabar_idioma"));
+    ASSERT_TRUE(app->tapId("grabar_idioma"));
+    offline(true);
+    ASSERT_TRUE(app->tapId("guardar_idioma"));
+    app->wait(100);
+    EXPECT_EQ(app->alertMessage(), "");
+    EXPECT_TRUE(app->showsId("guardar_idioma"));
+    EXPECT_EQ(textOf(*app, "estado_grabacion"), "GRABANDO");
+    EXPECT_TRUE(backend.requests("Persona/AgregarIdioma").empty());
+    EXPECT_TRUE(backend.requests("Persona/InsertarTransporte").empty());
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
 // The lists and forms on the tablet and the wide screen, for a look at the screenshots.
 class IdiomasTransportePerfiles : public IdiomasTransporte, public ::testing::WithParamInterface<const char*> {};
 
