@@ -6,6 +6,8 @@
 #include "Pantallas/Calificacion/calificacionNegocio.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "Pantallas/Persona/fichaAlbumFotos.h"
+#include "Pantallas/Persona/fichaAreas/fichaAreas.h"
+#include "Pantallas/Persona/fichaHabilidades.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaHistorial.h"
 #include "Pantallas/Persona/fichaIdiomas/fichaIdiomas.h"
@@ -54,6 +56,13 @@ void registrar() {
     pantalla::registrarEntrada("visualizacionIdiomas", fichaIdiomas::visualizacionIdiomas);
     pantalla::registrarEntrada("nuevoIdioma", fichaIdiomas::nuevoIdioma);
     pantalla::registrarEntrada("visualizarTransporte", fichaTransporte::visualizarTransporte);
+    pantalla::registrarEntrada("fichaAreas", fichaAreas::fichaDatos);
+    pantalla::registrarEntrada("fichaAgregarArea", fichaAreas::fichaAgregarArea);
+    // The skills of the worker's first area, over the areas list as its card opens them.
+    pantalla::registrarEntrada("fichaHabilidades", [] {
+        fichaAreas::fichaDatos();
+        fichaHabilidades::fichaDatos("1");
+    });
     pantalla::registrarEntrada("EditarFoto", [] { fichaAlbumFotos::EditarFoto("Foto" + menu_trab_prin::returncodigo() + ".jpg"); });
     pantalla::registrarEntrada("actualizar_datos", [] { actualizar_datos::main(1); });
     // The terms lie over the identity editor that asked for them; accepting shows it again.

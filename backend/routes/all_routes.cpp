@@ -21,6 +21,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerShiftRoutes(registry);
     registerLanguageRoutes(registry);
     registerTransportRoutes(registry);
+    registerAreasRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

@@ -1,6 +1,7 @@
 #include "backend/store/schema.h"
 
 #include "backend/store/language_transport_data.h"
+#include "backend/store/areas_data.h"
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
 
@@ -190,6 +191,7 @@ bool ensureSchema(Database& db) {
     db.exec(kSchema);
     ensureProfileSchema(db);
     ensureLanguageTransportSchema(db);
+    ensureAreasSchema(db);
     ensureShiftSchema(db);
     return fresh;
 }
