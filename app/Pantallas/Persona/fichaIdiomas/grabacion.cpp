@@ -58,7 +58,9 @@ bool Grabacion::arrancar() {
 
 void Grabacion::detener() {
     inicioPendiente_ = false;
-    for (const auto& t : tomas_) {
+    // Over a copy: a recorder may report within stop(), and what waited for it may start another.
+    const auto tomas = tomas_;
+    for (const auto& t : tomas) {
         if (!t->grabadora->isRecording()) continue;
         // Marked first: a recorder may report its file within stop().
         t->completando = true;
