@@ -22,6 +22,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerLanguageRoutes(registry);
     registerTransportRoutes(registry);
     registerAreasRoutes(registry);
+    registerSignupRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

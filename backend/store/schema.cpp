@@ -4,6 +4,7 @@
 #include "backend/store/areas_data.h"
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
+#include "backend/store/signup_data.h"
 
 namespace obrix::backend::store {
 namespace {
@@ -193,6 +194,7 @@ bool ensureSchema(Database& db) {
     ensureLanguageTransportSchema(db);
     ensureAreasSchema(db);
     ensureShiftSchema(db);
+    ensureSignupSchema(db);
     return fresh;
 }
 
