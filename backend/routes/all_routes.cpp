@@ -21,6 +21,11 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerShiftRoutes(registry);
     registerLanguageRoutes(registry);
     registerTransportRoutes(registry);
+    registerOlderRecoveryRoutes(registry);
+    registerOlderSignupRoutes(registry);
+    registerOlderSearchRoutes(registry);
+    registerOlderCvRoutes(registry);
+    registerOlderProfileRoutes(registry);
     registerAreasRoutes(registry);
     registerSignupRoutes(registry);
 }

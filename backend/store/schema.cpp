@@ -1,6 +1,7 @@
 #include "backend/store/schema.h"
 
 #include "backend/store/language_transport_data.h"
+#include "backend/store/older_data.h"
 #include "backend/store/areas_data.h"
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
@@ -194,6 +195,7 @@ bool ensureSchema(Database& db) {
     ensureLanguageTransportSchema(db);
     ensureAreasSchema(db);
     ensureShiftSchema(db);
+    ensureOlderSchema(db);
     ensureSignupSchema(db);
     return fresh;
 }
