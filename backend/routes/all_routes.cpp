@@ -19,6 +19,8 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerRatingRoutes(registry);
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
+    registerLanguageRoutes(registry);
+    registerTransportRoutes(registry);
     registerOlderRecoveryRoutes(registry);
     registerOlderSignupRoutes(registry);
     registerOlderSearchRoutes(registry);
