@@ -3,8 +3,11 @@
 #include "AjusteFoto.h"
 #include "Controlador/destinosTurnos.h"
 #include "Pantallas/Archivos/documento.h"
+#include "Pantallas/Calificacion/calificacionDetalle.h"
 #include "Pantallas/Calificacion/calificacionNegocio.h"
+#include "Pantallas/Negocio/fichaDetallePostulacion.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
+#include "Pantallas/Negocio/fichaNegocio.h"
 #include "Pantallas/Persona/fichaAlbumFotos.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaHistorial.h"
@@ -16,20 +19,25 @@
 #include "actualizar_ubicacion.h"
 #include "cancelacion/cancelacion.h"
 #include "explicacion.h"
+#include "historial.h"
 #include "horarios.h"
 #include "ingresar_horarios.h"
 #include "menu_trab/menu_trab.h"
 #include "menu_trab_prin/campos.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/salidas.h"
+#include "mapa.h"
 #include "modificar_horarios/modificar_horarios.h"
 #include "notificaciones.h"
+#include "ofertas.h"
 #include "onboardingPrincipal.h"
 #include "pantalla_provisional.h"
 #include "paz.h"
 #include "pazysalvo.h"
 #include "propiedades.h"
 #include "terminosycondicionespdf.h"
+#include "resultados_descripcion/resultados_descripcion.h"
+#include "turno_descripcion.h"
 #include "turnos/turnos.h"
 
 namespace pantallas_app {
@@ -95,6 +103,26 @@ void registrar() {
     pantalla::registrarEntrada("turnos", [] { turnos::main(2); });
     pantalla::registrarEntrada("fichaDetalleTurno", [] { fichaDetalleTurno::fichaDeBusqueda("9221", "1", menu_trab_prin::main); });
     pantalla::registrarEntrada("cancelacion", [] { cancelacion::main("9221", menu_trab_prin::main, "C", 1); });
+    // The earlier screens, which no live screen opens.
+    pantalla::registrarEntrada("resultados_descripcion", [] { resultados_descripcion::main(2, "9241", "1"); });
+    pantalla::registrarEntrada("turno_descripcion", [] { turno_descripcion::main("1"); });
+    pantalla::registrarEntrada("ofertas", ofertas::main);
+    pantalla::registrarEntrada("fichaDetallePostulacion", [] { fichaDetallePostulacion::DetallePostulacion("9250", "1"); });
+    pantalla::registrarEntrada("fichaNegocio", [] {
+        menu_trab_prin::main();
+        fichaNegocio::fichaSolicitud("9241");
+    });
+    pantalla::registrarEntrada("calificacionDetalle", [] {
+        calificacionDetalle::calificacionTurno({.CODIGO = menu_trab_prin::returncodigo(),
+                                                .NOMBRES = "Valentina Gómez",
+                                                .FAVORITO = false,
+                                                .CODIGO_SERVICIO_DISPONIBILIDAD = "9241"});
+    });
+    pantalla::registrarEntrada("detalleCalificacionVidizuv", [] {
+        calificacionDetalle::MuestraCalificacion(menu_trab_prin::returncodigo_rol(), menu_trab_prin::main);
+    });
+    pantalla::registrarEntrada("historial", historial::main);
+    pantalla::registrarEntrada("mapa", mapa::main);
     // The shift screens open one another through the runners.
     controlBotones::registrarTurnos(turnos::main);
     controlBotones::registrarDetalleTurno(fichaDetalleTurno::fichaDeBusqueda);

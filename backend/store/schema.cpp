@@ -1,5 +1,6 @@
 #include "backend/store/schema.h"
 
+#include "backend/store/older_seed.h"
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
 
@@ -189,6 +190,7 @@ bool ensureSchema(Database& db) {
     db.exec(kSchema);
     ensureProfileSchema(db);
     ensureShiftSchema(db);
+    ensureOlderSchema(db);
     return fresh;
 }
 

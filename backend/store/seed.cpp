@@ -1,5 +1,6 @@
 #include "backend/store/seed.h"
 
+#include "backend/store/older_seed.h"
 #include "backend/store/shift_seed.h"
 
 #include "backend/store/password_hash.h"
@@ -152,6 +153,7 @@ void seedDemoData(Database& db) {
     seedProfileData(db);
     seedAvailability(db);
     seedShifts(db);
+    seedOlder(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");
     for (const auto& account : seedAccounts()) {
         update.bind(1, hashPassword(account.password)).bind(2, account.personCode);
