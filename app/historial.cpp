@@ -1,5 +1,7 @@
 #include "historial.h"
 
+#include <algorithm>
+
 #include "Controlador/controlBotones_anteriores.h"
 #include "Vista/M.h"
 #include "Vista/button.h"
@@ -34,11 +36,12 @@ void main() {
     const double S = motor::screen::safeWidth();
     // The summary sits at the top of the list, which starts its cards below it.
     motor::Object resumen = panel::panel1(0, propiedades::centerX, barra.y() + barra.height() / 2 + 1.4 * f, S, propio, "panel1");
-    txt::textoHistorialR("Resumen de horas en turnos", propiedades::centerX + 0.1 * S, resumen.y() - 0.6 * f, 0.45 * f, propio, "",
+    txt::textoHistorialR("Resumen de horas en turnos", propiedades::centerX + 0.3 * S, resumen.y() - 0.6 * f, 0.45 * f, propio, "",
                          "Ubuntu-M");
     motor::Object total = txt::textoCentrado("0 Horas", propiedades::centerX, resumen.y() + 0.1 * f, 0.6 * f, propio, "resumen_horas",
                                              "Ubuntu-B");
-    lista.object().setY(lista.object().y() + resumen.height() + 0.4 * f);
+    const double bajoResumen = resumen.y() + resumen.height() / 2 + 0.3 * f;
+    lista.object().setY(lista.object().y() + std::max(0.0, bajoResumen - lista.object().y()));
     controlBotones::buscarHistorial(total);
 }
 

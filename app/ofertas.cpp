@@ -63,7 +63,8 @@ void mostrarOfertas(const motor::Json& registro, motor::Object) {
 
 motor::TouchListener InformacionPostulacion(const motor::Json& registro, motor::Object) {
     return [registro](const motor::TouchEvent& e) {
-        if (e.phase == motor::Phase::Moved) {
+        // Any movement at all scrolls: no threshold.
+        if (e.phase == motor::Phase::Moved && (e.x != e.xStart || e.y != e.yStart)) {
             lista.takeFocus(e);
             return;
         }

@@ -31,29 +31,17 @@ filesqlite::Registro registroDe(const motor::Json& bloque) {
     return r;
 }
 
-// The panels' texts begin this many layout units below their own centre, which lies half a panel
-// (its width) below the top handed to them: the next panel's top puts its first text just under
-// where the text above ended.
-double siguiente(double finTexto, double primerTexto) {
-    return finTexto + 0.5 * fontsize - 0.96 * motor::screen::safeWidth() - primerTexto * fontsize;
-}
-double finDe(const Object& panel) { return panel.y() + panel.height() / 2; }
-
 void dibujarPaneles(motor::widgets::ScrollView vista, const motor::Json& r) {
     Object c = vista.content();
-    const double f = fontsize;
-    const double mitad = 0.96 * motor::screen::safeWidth();
-    const double y0 = 2.2 * f - mitad;
-    fichaDetalle::DetalleTurnoInformacionSolicitud(y0, propiedades::centerX, 1, c,
-                                                   registroDe(PeticionServidor::leerBloque(r, "DATOS_NEGOCIO").value_or(motor::Json())));
-    const double finNegocio = y0 + mitad + 6 * f;
-    Object obs = fichaDetalle::DetalleTurnoObservacionesPostulacion(
-        siguiente(finNegocio, 3.5), c, registroDe(PeticionServidor::leerBloque(r, "OBSERVACIONES_TURNO").value_or(motor::Json())));
-    Object tareas = fichaDetalle::DetalleTurnoTareasSolicitud(siguiente(finDe(obs), 1.5), c,
-                                                              PeticionServidor::leerBloque(r, "TAREAS_TURNO").value_or(motor::Json()));
-    Object precio = fichaDetalle::DetallePricing(siguiente(finDe(tareas), 4.5), c,
-                                                 registroDe(PeticionServidor::leerBloque(r, "DATOS_PRICING").value_or(motor::Json())));
-    vista.setScrollHeight(finDe(precio) + f);
+    auto bloque = [&r](const char* nombre) { return PeticionServidor::leerBloque(r, nombre).value_or(motor::Json()); };
+    // Each panel starts where the text of the one above ends.
+    double y = 0.3 * fontsize;
+    y = fichaDetalle::apilar(
+        fichaDetalle::DetalleTurnoInformacionSolicitud(0, propiedades::centerX, 1, c, registroDe(bloque("DATOS_NEGOCIO"))), y);
+    y = fichaDetalle::apilar(fichaDetalle::DetalleTurnoObservacionesPostulacion(0, c, registroDe(bloque("OBSERVACIONES_TURNO"))), y);
+    y = fichaDetalle::apilar(fichaDetalle::DetalleTurnoTareasSolicitud(0, c, bloque("TAREAS_TURNO")), y);
+    y = fichaDetalle::apilar(fichaDetalle::DetallePricing(0, c, registroDe(bloque("DATOS_PRICING"))), y);
+    vista.setScrollHeight(y + fontsize);
 }
 
 }  // namespace

@@ -49,13 +49,12 @@ void LCTD(const PeticionServidor::Respuesta& r) {
     auto vista = M::scrollView(arriba, 0, 768, limites::bottom() - arriba, "fichaNegocio_scroll");
     g.insert(vista.object());
     if (!r.exito()) return;
-    // The panels' texts stand from their centre down, half a panel below the top handed to them.
-    const double mitad = 0.96 * motor::screen::safeWidth();
-    const double y0 = 2.2 * f - mitad;
-    imprimeSeccionNegocio(y0, vista.content(), PeticionServidor::leerBloque(r.datos, "DATOS_NEGOCIO").value_or(motor::Json()));
-    Object obs = imprimeSeccionInfoTurno(y0 + 3 * f, vista.content(),
-                                         PeticionServidor::leerBloque(r.datos, "DATOS_SERVICIO").value_or(motor::Json()));
-    vista.setScrollHeight(obs.y() + obs.height() / 2 + f);
+    double y = 0.3 * f;
+    y = fichaDetalle::apilar(
+        imprimeSeccionNegocio(0, vista.content(), PeticionServidor::leerBloque(r.datos, "DATOS_NEGOCIO").value_or(motor::Json())), y);
+    y = fichaDetalle::apilar(
+        imprimeSeccionInfoTurno(0, vista.content(), PeticionServidor::leerBloque(r.datos, "DATOS_SERVICIO").value_or(motor::Json())), y);
+    vista.setScrollHeight(y + f);
 }
 
 }  // namespace
