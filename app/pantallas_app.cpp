@@ -34,6 +34,7 @@
 #include "pantalla_provisional.h"
 #include "paz.h"
 #include "pazysalvo.h"
+#include "prolongar_servicio/prolongar_servicio.h"
 #include "propiedades.h"
 #include "terminosycondicionespdf.h"
 #include "resultados_descripcion/resultados_descripcion.h"
@@ -131,6 +132,17 @@ void registrar() {
     });
     pantalla::registrarEntrada("historial", historial::main);
     pantalla::registrarEntrada("mapa", mapa::main);
+    // The business app's screen: what that app would hand it, and the home for its two ways out.
+    pantalla::registrarEntrada("prolongar_servicio", [] {
+        prolongar_servicio::main({.horarioFinal = "06:00 PM",
+                                  .numeroHoras = 8,
+                                  .valorPersona = 4500,
+                                  .codigoServicio = "9240",
+                                  .token = "token-bar-terraza",
+                                  .nombreNegocio = "Bar La Terraza",
+                                  .descripcionTrabajador = menu_trab_prin::main,
+                                  .equipo = menu_trab_prin::main});
+    });
     // The shift screens open one another through the runners.
     controlBotones::registrarTurnos(turnos::main);
     controlBotones::registrarDetalleTurno(fichaDetalleTurno::fichaDeBusqueda);

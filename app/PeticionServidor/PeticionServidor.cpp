@@ -175,10 +175,13 @@ bool juzgar(Estilo estilo, const Json& r) {
 }
 
 std::string cuerpo(const Peticion& p) {
-    std::string body = "QUERY=";
-    body += p.ruta.c_str();
+    std::string body;
+    if (!p.soloPares) {
+        body = "QUERY=";
+        body += p.ruta.c_str();
+    }
     for (const auto& c : p.campos) {
-        body += "&";
+        if (!body.empty()) body += "&";
         body += c.nombre;
         body += "=";
         body += p.valoresPlanos ? motor::codec::formEncode(c.valor) : motor::codec::base64Encode(c.valor);

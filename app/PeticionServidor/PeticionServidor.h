@@ -70,6 +70,9 @@ struct Peticion {
     // code, a record's keys). A reply without it is no answer at all: a transport failure, with
     // its alert. Empty: any reply the style accepts.
     std::function<bool(const motor::Json&)> utilizable = {};
+    // A script that takes its name=value pairs alone, with no "QUERY=" and route before them (the
+    // push script); the route then only names the request in the log.
+    bool soloPares = false;
 };
 
 enum class Resultado { Exito, FalloEstado, NoJson, FalloTransporte, SinConexion };
