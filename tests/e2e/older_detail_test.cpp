@@ -138,6 +138,32 @@ INSTANTIATE_TEST_SUITE_P(
         Accion{"arrivedAsText", "TVL", 5, {"btn_cancelar", "btn_ya_llegue"}, "btn_ya_llegue", "8", R"({"TIPO_RESPUESTA": "1"})"}),
     [](const auto& caso) { return caso.param.name; });
 
+TEST_F(OlderDetail, ADocumentOpensOverTheDetailAndTheRatingsLinkComesBackToIt) {
+    auto app = start(withPosition());
+    ASSERT_TRUE(reachHome(*app, kValentina));
+    ASSERT_TRUE(openDetail(*app));
+    for (int i = 0; i < 6 && !app->showsId("ver_documento_1"); ++i)
+        app->must({{"cmd", "drag"}, {"x0", 384}, {"y0", 700}, {"x1", 384}, {"y1", 500}, {"steps", 10}});
+    ASSERT_TRUE(app->tapId("ver_documento_1"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("documento"); }));
+    EXPECT_TRUE(app->holds("Carné de manipulación.pdf")) << "the detail stays beneath";
+    ASSERT_TRUE(app->tapId("regresar_documento"));
+    ASSERT_TRUE(app->waitUntil([&] { return !app->showsId("documento") && app->showsId("resultados_descripcion"); }));
+
+    ASSERT_TRUE(settle(*app));
+    backend.clearLog();
+    for (int i = 0; i < 6 && !app->showsId("ver_detalle_area"); ++i)
+        app->must({{"cmd", "drag"}, {"x0", 384}, {"y0", 400}, {"x1", 384}, {"y1", 700}, {"steps", 10}});
+    ASSERT_TRUE(app->tapId("ver_detalle_area"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->shows("Detalle de calificación") && !app->showsId("resultados_descripcion"); }));
+    EXPECT_EQ(fieldOf(backend.requests("Calificacion/ConsultarTodasCalificacionesNegocio").back(), "codigo_negocio"), "3");
+    ASSERT_TRUE(app->tapId("regresar"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("resultados_descripcion") && backend.answered(kDetalle) == 1; }));
+    EXPECT_EQ(fieldOf(backend.requests(kDetalle).front(), "codServDisp"), "9241") << "the kept shift, asked again";
+    EXPECT_EQ(app->containedErrors(), Json::array());
+    EXPECT_EQ(quit(*app), 0);
+}
+
 TEST_F(OlderDetail, OnTheWayKeepsTheShiftInTheLocalStoreEvenWhenTheAnswerFails) {
     // The answer is lost on the way: the copy is kept all the same.
     Launch phone = withPosition();

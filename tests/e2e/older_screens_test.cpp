@@ -125,7 +125,7 @@ TEST_F(OlderScreens, TheBusinessDetailsShowTheRequestOverTheScreenBeneath) {
     EXPECT_EQ(quit(*app), 0);
 }
 
-TEST_F(OlderScreens, TheRatingFormAsksForEveryAnswerAndThenCloses) {
+TEST_F(OlderScreens, TheRatingFormAsksForEveryAnswerAndItsThumbsShowTheChoice) {
     auto app = signedIn();
     open(*app, "calificacionDetalle");
     ASSERT_TRUE(app->waitUntil([&] { return app->shows("Califica el servicio"); }));
@@ -149,9 +149,7 @@ TEST_F(OlderScreens, TheRatingFormAsksForEveryAnswerAndThenCloses) {
     ASSERT_TRUE(up && down);
     EXPECT_DOUBLE_EQ((*up)["object"].value("alpha", 0.0), 0.5);
     EXPECT_DOUBLE_EQ((*down)["object"].value("alpha", 0.0), 1.0);
-    // The stars of every row but the last: still refused.
-    app->must({{"cmd", "screenshot"}, {"path", std::string(OBRIX_TEST_OUTPUT_DIR) + "/e2e-older-rating-thumbs.png"}});
-    EXPECT_TRUE(app->showsId("calificacionDetalle"));
+    EXPECT_TRUE(app->showsId("calificacionDetalle")) << "still unanswered stars";
     EXPECT_EQ(quit(*app), 0);
 }
 
@@ -198,6 +196,13 @@ TEST_F(OlderScreens, TheMapShowsTheDevicesPositionWithOneMarkerOrItsDefaultRegio
         auto app = signedIn("phone", {"location.source=fixed:4.66803,-74.05329"});
         open(*app, "mapa");
         ASSERT_TRUE(app->waitUntil([&] { return app->holds("Current location: 4.66803,-74.05329"); }));
+        const Json state = app->must({{"cmd", "mapState"}});
+        EXPECT_EQ(state.value("mapType", ""), "standard");
+        ASSERT_EQ(state["markers"].size(), 1u);
+        EXPECT_DOUBLE_EQ(state["markers"][0].value("latitude", 0.0), 4.66803);
+        EXPECT_DOUBLE_EQ(state["markers"][0].value("longitude", 0.0), -74.05329);
+        EXPECT_EQ(state["markers"][0].value("image", ""), "Imagenes/calificacion_c.png");
+        EXPECT_NEAR(state["region"].value("latitude", 0.0), 4.66803, 1e-3) << "centred on the position";
         app->wait(300);
         app->screenshot("older-map");
         EXPECT_EQ(quit(*app), 0);
@@ -207,6 +212,9 @@ TEST_F(OlderScreens, TheMapShowsTheDevicesPositionWithOneMarkerOrItsDefaultRegio
         open(*app, "mapa");
         app->wait(500);
         EXPECT_EQ(text(*app, "ubicacion_actual"), "");
+        const Json state = app->must({{"cmd", "mapState"}});
+        EXPECT_TRUE(state["markers"].empty()) << "no position, no marker";
+        EXPECT_NEAR(state["region"].value("latitude", 0.0), 4.60971, 1e-3) << "the default region";
         app->screenshot("older-map-without-position");
         EXPECT_EQ(quit(*app), 0);
     }

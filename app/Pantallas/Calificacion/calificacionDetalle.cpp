@@ -109,13 +109,13 @@ void calificacionTurno(const Trabajador& t) {
     g.insert(vista.object());
     Object c = vista.content();
 
-    img::fondo_foto(cx - 2.12 * f, 1.8 * f, 0.016 * f, c);
-    img::FotoCircular(cx - 2 * f, 1.75 * f, 0.0327 * f, c, img::nombreFotoVidizuv(motor::Json(t.CODIGO)));
-    txt::textoCentrado(t.NOMBRES, cx + 2.5 * f, 1.4 * f, 0.65 * f, c, "nombre_trabajador", "Ubuntu-R", 4 * f);
-    Object marca = txt::textoCentrado2("Marcar como favorito", cx - 0.4 * f, 3.8 * f, 0.5 * f, c, "", "Ubuntu-R");
+    img::fondo_foto(cx - 2.12 * f, 1.9 * f, 0.011 * f, c);
+    img::FotoCircular(cx - 2.1 * f, 1.87 * f, 0.0225 * f, c, img::nombreFotoVidizuv(motor::Json(t.CODIGO)));
+    txt::textoCentrado(t.NOMBRES, cx + 2.3 * f, 1.3 * f, 0.6 * f, c, "nombre_trabajador", "Ubuntu-R", 4 * f);
+    Object marca = txt::textoCentrado2("Marcar como favorito", cx - 0.4 * f, 4.2 * f, 0.5 * f, c, "", "Ubuntu-R");
     favorito(marca.x() + marca.width() / 2 + 0.6 * f, marca.y(), t.FAVORITO, c);
     Object texto = txt::textoCentrado("Califica tu turno con " + t.NOMBRES + ". Así, tendremos mejores candidatos para tí siempre.",
-                                      cx, 4.6 * f, 0.55 * f, c, "", "Ubuntu-L", 9 * f);
+                                      cx, 4.9 * f, 0.55 * f, c, "", "Ubuntu-L", 9 * f);
     double y = texto.y() + texto.height() / 2 + 1.4 * f;
     for (std::size_t i = 0; i < kFilas.size(); ++i) {
         componente::seccion_calificacion(kFilas[i], cx, y, S, c, "califica" + std::to_string(i + 1), variable(i));
