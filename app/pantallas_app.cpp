@@ -121,13 +121,17 @@ void registrar() {
         menu_trab_prin::main();
         fichaNegocio::fichaSolicitud("9241");
     });
+    // The rating form and the ratings list lie over the screen that opened them, which they
+    // uncover when they go.
     pantalla::registrarEntrada("calificacionDetalle", [] {
+        menu_trab_prin::main();
         calificacionDetalle::calificacionTurno({.CODIGO = menu_trab_prin::returncodigo(),
                                                 .NOMBRES = "Valentina Gómez",
                                                 .FAVORITO = false,
                                                 .CODIGO_SERVICIO_DISPONIBILIDAD = "9241"});
     });
     pantalla::registrarEntrada("detalleCalificacionVidizuv", [] {
+        menu_trab_prin::main();
         calificacionDetalle::MuestraCalificacion(menu_trab_prin::returncodigo_rol(), menu_trab_prin::main);
     });
     pantalla::registrarEntrada("historial", historial::main);

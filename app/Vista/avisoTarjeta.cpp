@@ -24,11 +24,11 @@ void mostrar(pantalla::Pantalla& aviso, const std::string& titulo, const std::st
                            cx, cy, W, 2 * H, g, aviso.id() + "_velo");
     panel::panelGenerico(cx, cy, W, H, g, "negro").setAlpha(0.7);
 
-    const double ancho = 0.8 * motor::screen::safeWidth();
+    const double ancho = 0.9 * motor::screen::safeWidth();
     motor::Object tarjeta = motor::display::newImageRect(g, "Imagenes/fondo_alerta_inicio.png", motor::Directory::Resource, ancho, ancho);
     auto escribir = [&](const std::string& t, double y, const char* fuente, double tam, motor::Color color) {
         motor::Object o = motor::display::newText(
-            {.parent = g, .text = t, .x = cx, .y = y, .width = 0.9 * ancho, .font = fuente, .fontSize = tam, .align = motor::Align::Center, .fill = color});
+            {.parent = g, .text = t, .x = cx, .y = y, .width = 0.94 * ancho, .font = fuente, .fontSize = tam, .align = motor::Align::Center, .fill = color});
         o.setY(y + o.height() / 2);
         return o;
     };
@@ -38,7 +38,7 @@ void mostrar(pantalla::Pantalla& aviso, const std::string& titulo, const std::st
     motor::Object tituloTxt;
     if (!titulo.empty()) tituloTxt = escribir(titulo, y, "Ubuntu-M", 0.5 * f, gris);
     motor::Object cuerpo = escribir(texto, titulo.empty() ? y : tituloTxt.y() + tituloTxt.height() / 2 + 0.3 * f, "Ubuntu-R",
-                                    0.38 * f, gris);
+                                    0.36 * f, gris);
     y = cuerpo.y() + cuerpo.height() / 2 + 0.4 * f;
     for (const Opcion& o : opciones) {
         icono::linea(cx - 0.45 * ancho, y, cx + 0.45 * ancho, y, g).setAlpha(0.4);

@@ -12,6 +12,7 @@
 #include "limites.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "motor/native/alert.h"
+#include "motor/stage/screen.h"
 #include "propiedades.h"
 #include "resultados_descripcion/estado.h"
 #include "resultados_descripcion/resultados_descripcion.h"
@@ -156,9 +157,11 @@ int dibujarBotones(Object g) {
         default: return 0;
     }
     const double f = fontsize;
-    const double ancho = 5 * f;
+    // Two buttons share the width side by side.
+    const bool dos = botones.size() == 2;
+    const double ancho = dos ? 0.47 * motor::screen::safeWidth() : 5 * f;
     const double y = limites::bottom() - 0.3 * ancho / 2 - 0.2 * f;
-    const double paso = botones.size() == 2 ? 0.52 * ancho : 0;
+    const double paso = dos ? 0.51 * ancho : 0;
     double x = propiedades::centerX - paso;
     for (const Boton& b : botones) {
         button::BtnGenericoTexto(x, y, ancho, g, "btn_amarillo", b.id, tocar, b.etiqueta);
