@@ -118,6 +118,9 @@ TEST_P(OlderDetailActions, EachActionSetDrawsItsButtonsAndSendsItsAnswer) {
         app->screenshot("older-detail-accepted");
         ASSERT_TRUE(app->tapId("turno_aceptado_aceptar"));
         EXPECT_TRUE(app->waitUntil([&] { return app->showsId("turnos_lista") && !loading(*app); }));
+        const auto tab = app->find({{"text", "En espera"}});
+        ASSERT_TRUE(tab);
+        EXPECT_EQ((*tab)["object"].value("fill", std::string()), "#FFFFFF") << "the shifts on hold";
         EXPECT_FALSE(app->showsId("resultados_descripcion"));
     } else {
         EXPECT_TRUE(app->waitUntil([&] { return app->showsId("turnos_lista") && !loading(*app); })) << "the shifts on hold";

@@ -77,6 +77,18 @@ TEST_F(OlderScreens, NoOffersIsSaidWhetherTheCountComesAsANumberOrAText) {
         ASSERT_TRUE(app->pressAlert("OK"));
         EXPECT_FALSE(app->showsId("0"));
     }
+    // Offers counted but none listed: no card and no message.
+    ASSERT_TRUE(settle(*app));
+    ASSERT_EQ(backend.admin("/admin/fault", {{"route", kOfertas}, {"kind", "reply"}, {"status", 200},
+                                             {"body", R"({"tam": 2, "POSTULACION": {"TIPO_NEGOCIO": []}})"},
+                                             {"contentType", "application/json"}, {"times", 1}})
+                  .value("ok", false),
+              true);
+    open(*app, "ofertas");
+    ASSERT_TRUE(app->waitUntil([&] { return backend.answered(kOfertas) >= 3 && !loading(*app); }));
+    app->wait(200);
+    EXPECT_TRUE(app->alerts().empty());
+    EXPECT_FALSE(app->showsId("0"));
     EXPECT_EQ(quit(*app), 0);
 }
 
