@@ -8,11 +8,15 @@
 #include "Pantallas/Negocio/fichaDetallePostulacion.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "Pantallas/Negocio/fichaNegocio.h"
+#include "Pantallas/Persona/fichaActividad.h"
 #include "Pantallas/Persona/fichaAlbumFotos.h"
+#include "Pantallas/Persona/fichaAreas/fichaAreas.h"
 #include "Pantallas/Persona/fichaClave.h"
+#include "Pantallas/Persona/fichaHabilidades.h"
 #include "Pantallas/Persona/fichaHistorial.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
+#include "Pantallas/Persona/registroVidizuv/registroVidizuv.h"
 #include "Pantallas/Ubicacion/UbicacionObrix.h"
 #include "Vista/pantalla.h"
 #include "actualizar_datos/actualizar_datos.h"
@@ -58,6 +62,13 @@ void registrar() {
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
     pantalla::registrarEntrada("fichaPerfil", fichaPerfil::fichaDePerfil);
     pantalla::registrarEntrada("fichaAlbum", fichaAlbumFotos::fichaAlbum);
+    pantalla::registrarEntrada("fichaAreas", fichaAreas::fichaDatos);
+    pantalla::registrarEntrada("fichaAgregarArea", fichaAreas::fichaAgregarArea);
+    // The skills of the worker's first area, over the areas list as its card opens them.
+    pantalla::registrarEntrada("fichaHabilidades", [] {
+        fichaAreas::fichaDatos();
+        fichaHabilidades::fichaDatos("1");
+    });
     pantalla::registrarEntrada("EditarFoto", [] { fichaAlbumFotos::EditarFoto("Foto" + menu_trab_prin::returncodigo() + ".jpg"); });
     pantalla::registrarEntrada("actualizar_datos", [] { actualizar_datos::main(1); });
     // The terms lie over the identity editor that asked for them; accepting shows it again.
@@ -94,6 +105,14 @@ void registrar() {
     });
     pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
     pantalla::registrarEntrada("explicacion", explicacion::main);
+    pantalla::registrarEntrada("registroVidizuv_1", registroVidizuv::primeraPantalla);
+    pantalla::registrarEntrada("registroVidizuv_2", registroVidizuv::segundaPantalla);
+    pantalla::registrarEntrada("registroVidizuv_3", registroVidizuv::terceraPantalla);
+    pantalla::registrarEntrada("fichaActividad", [] {
+        registroVidizuv::terceraPantalla();
+        fichaActividad::visualizacionActividad({}, menu_trab_prin::returncodigo(), true);
+    });
+    pantalla::registrarEntrada("registroVidizuv_terminos", registroVidizuv::terminosycondiciones);
     pantalla::registrarEntrada("onboardingPrincipal", [] {
         menu_trab_prin::main();
         onboardingPrincipal::main();
@@ -102,13 +121,21 @@ void registrar() {
     pantalla::registrarEntrada("ingresar_horarios", [] { ingresar_horarios::main(1); });
     pantalla::registrarEntrada("fichaHistorial", fichaHistorial::listadoHistorial);
     pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
-    pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
+    // The document lies over the clearance; "Aceptar" shows it again.
+    pantalla::registrarEntrada("paz", [] {
+        pazysalvo::main("9226", "FE");
+        paz::main("9226");
+    });
     pantalla::registrarEntrada("calificacionNegocio", [] {
         calificacionNegocio::calificacionTurno(
             {.NOMBRE = "Restaurante La Candelaria", .CODIGO = "1", .CODIGO_SERVICIO_DISPONIBILIDAD = "9226"});
     });
-    pantalla::registrarEntrada("detalleCalificacion",
-                               [] { calificacionNegocio::MuestraCalificacion("1", "", menu_trab_prin::main); });
+    // The ratings are drawn once they arrive, over the screen that asked for them; without a
+    // connection that screen stays.
+    pantalla::registrarEntrada("detalleCalificacion", [] {
+        menu_trab_prin::main();
+        calificacionNegocio::MuestraCalificacion("1", "", menu_trab_prin::main);
+    });
     pantalla::registrarEntrada("turnos", [] { turnos::main(2); });
     pantalla::registrarEntrada("fichaDetalleTurno", [] { fichaDetalleTurno::fichaDeBusqueda("9221", "1", menu_trab_prin::main); });
     pantalla::registrarEntrada("cancelacion", [] { cancelacion::main("9221", menu_trab_prin::main, "C", 1); });

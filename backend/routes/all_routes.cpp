@@ -20,6 +20,8 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
     registerOlderRoutes(registry);
+    registerAreasRoutes(registry);
+    registerSignupRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

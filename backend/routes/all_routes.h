@@ -26,6 +26,8 @@ void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
 void registerOlderRoutes(routing::RouteRegistry& registry);
+void registerAreasRoutes(routing::RouteRegistry& registry);
+void registerSignupRoutes(routing::RouteRegistry& registry);
 // The position reports received, oldest first (the admin interface shows them).
 nlohmann::json positionReports(store::Database& db);
 // Changes a shift's action set ("boton", any JSON value) or state ("indicativo", a text).

@@ -1,8 +1,10 @@
 #include "backend/store/schema.h"
 
+#include "backend/store/areas_data.h"
 #include "backend/store/older_seed.h"
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
+#include "backend/store/signup_data.h"
 
 namespace obrix::backend::store {
 namespace {
@@ -189,8 +191,10 @@ bool ensureSchema(Database& db) {
     bool fresh = count.integer(0) == 0;
     db.exec(kSchema);
     ensureProfileSchema(db);
+    ensureAreasSchema(db);
     ensureShiftSchema(db);
     ensureOlderSchema(db);
+    ensureSignupSchema(db);
     return fresh;
 }
 

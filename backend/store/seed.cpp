@@ -3,6 +3,7 @@
 #include "backend/store/older_seed.h"
 #include "backend/store/shift_seed.h"
 
+#include "backend/store/areas_data.h"
 #include "backend/store/password_hash.h"
 #include "backend/store/profile_data.h"
 
@@ -151,6 +152,7 @@ const std::vector<SeedAccount>& seedAccounts() {
 void seedDemoData(Database& db) {
     db.exec(kSeed);
     seedProfileData(db);
+    seedAreasData(db);
     seedAvailability(db);
     seedShifts(db);
     seedOlder(db);

@@ -239,6 +239,18 @@ public:
     bool holds(const std::string& text) { return find({{"text", text}, {"anywhere", true}}).has_value(); }
     bool showsPiece(const std::string& piece) { return find({{"contains", piece}}).has_value(); }
     Json dump() { return send({{"cmd", "dump"}}); }
+    // Moves a scroll view's content to a position (0 is the top, more negative is further down).
+    bool scrollTo(const std::string& scroll, double position) {
+        return send({{"cmd", "scroll"}, {"id", scroll}, {"position", position}}).value("ok", false);
+    }
+    // Scrolls the view down until the object shows, and a little further so it shows whole.
+    bool reveal(const std::string& scroll, const std::string& id) {
+        for (double position = 0; position >= -3000; position -= 150) {
+            if (!scrollTo(scroll, position)) return false;
+            if (showsId(id)) return scrollTo(scroll, position - 250) && showsId(id);
+        }
+        return false;
+    }
     bool tapText(const std::string& text) { return send({{"cmd", "tap"}, {"text", text}}).value("ok", false); }
     bool tapId(const std::string& id) { return send({{"cmd", "tap"}, {"id", id}}).value("ok", false); }
 

@@ -43,8 +43,14 @@ protected:
     }
     static void pick(AppSession& app, const std::string& path) { app.must({{"cmd", "pickPhoto"}, {"path", path}}); }
     // The hub from the home's photo.
-    static bool openHub(AppSession& app) {
-        return app.tapId("btn_subirfoto") && app.waitUntil([&] { return onScreen(app, "Perfil Vidizuv"); });
+    // The hub is drawn at once and its summary's sections when the reply has been read.
+    bool openHub(AppSession& app) {
+        const int before = backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas");
+        return app.tapId("btn_subirfoto") && app.waitUntil([&] {
+                   return onScreen(app, "Perfil Vidizuv") &&
+                          backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas") > before &&
+                          app.postsInFlight() == 0;
+               });
     }
     std::string uploaded(const std::string& folder, const std::string& name) {
         return backend.dataDir() + "/Archivos/Obrix/" + folder + "/" + name;
