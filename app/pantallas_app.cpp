@@ -1,5 +1,6 @@
 #include "pantallas_app.h"
 
+#include "AgregarAreas.h"
 #include "AjusteFoto.h"
 #include "Controlador/destinosTurnos.h"
 #include "Pantallas/Archivos/documento.h"
@@ -21,10 +22,18 @@
 #include "Vista/pantalla.h"
 #include "actualizar_datos/actualizar_datos.h"
 #include "actualizar_ubicacion.h"
+#include "busquedaInstitucion.h"
+#include "busquedaLocalidad.h"
 #include "cancelacion/cancelacion.h"
+#include "contacto.h"
+#include "editar_areas.h"
+#include "editar_experiencia/editar_experiencia.h"
+#include "habilidades.h"
 #include "explicacion.h"
 #include "historial.h"
 #include "horarios.h"
+#include "ingresar_trabajador.h"
+#include "inicioTrab.h"
 #include "ingresar_horarios.h"
 #include "menu_trab/menu_trab.h"
 #include "menu_trab_prin/campos.h"
@@ -40,6 +49,8 @@
 #include "pazysalvo.h"
 #include "prolongar_servicio/prolongar_servicio.h"
 #include "propiedades.h"
+#include "registro_trab.h"
+#include "restaurar_contrasena.h"
 #include "terminosycondicionespdf.h"
 #include "resultados_descripcion/resultados_descripcion.h"
 #include "turno_descripcion.h"
@@ -173,6 +184,39 @@ void registrar() {
                                   .nombreNegocio = "Bar La Terraza",
                                   .descripcionTrabajador = menu_trab_prin::main,
                                   .equipo = menu_trab_prin::main});
+    });
+    // Earlier screens no live screen opens.
+    pantalla::registrarEntrada("inicioTrab", inicioTrab::main);
+    pantalla::registrarEntrada("ingresar_trabajador", ingresar_trabajador::main);
+    pantalla::registrarEntrada("restaurar_contrasena", restaurar_contrasena::main);
+    pantalla::registrarEntrada("registro_trab", registro_trab::main);
+    pantalla::registrarOperacion("registro_trab.regresar_primero", [](const auto&) { registro_trab::regresar_primero(); });
+    pantalla::registrarOperacion("registro_trab.regresar_segundo", [](const auto&) { registro_trab::regresar_segundo(); });
+    pantalla::registrarOperacion("registro_trab.update_persona", [](const auto&) { registro_trab::update_persona(); });
+    pantalla::registrarOperacion("registro_trab.update_contrasena", [](const auto&) { registro_trab::update_contrasena(); });
+    // The older screens, which no live screen opens. The pickers lie over the screen that opened
+    // them: here the home, with no label of its own to take the pick.
+    pantalla::registrarEntrada("busquedaLocalidad", [] {
+        menu_trab_prin::main();
+        busquedaLocalidad::main(6, "fichaEstudios.nuevosEstudios", 6, {}, {});
+    });
+    pantalla::registrarEntrada("busquedaInstitucion", [] {
+        menu_trab_prin::main();
+        busquedaInstitucion::main("fichaEstudios.visualizacionEstudios", {}, {});
+    });
+    pantalla::registrarEntrada("contacto", contacto::main);
+    pantalla::registrarEntrada("editar_experiencia", editar_experiencia::main);
+    pantalla::registrarEntrada("editar_areas", editar_areas::main);
+    pantalla::registrarEntrada("habilidades", [] { habilidades::main("1"); });
+    // A card of the older areas list opens the live skills over that list opened again, which
+    // the skills' back arrow then uncovers.
+    editar_areas::registrarHabilidades([](const std::string& codigoArea) {
+        editar_areas::main();
+        fichaHabilidades::fichaDatos(codigoArea);
+    });
+    pantalla::registrarEntrada("AgregarAreas", [] {
+        AgregarAreas::main({[](const motor::Json& a) { editar_areas::AreaObrix = a; }, editar_areas::main},
+                           contacto::AreaObrix, "editar_areas", menu_trab_prin::returncodigo());
     });
     // The shift screens open one another through the runners.
     controlBotones::registrarTurnos(turnos::main);

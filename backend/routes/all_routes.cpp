@@ -20,6 +20,11 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
     registerOlderRoutes(registry);
+    registerOlderRecoveryRoutes(registry);
+    registerOlderSignupRoutes(registry);
+    registerOlderSearchRoutes(registry);
+    registerOlderCvRoutes(registry);
+    registerOlderProfileRoutes(registry);
     registerAreasRoutes(registry);
     registerSignupRoutes(registry);
 }

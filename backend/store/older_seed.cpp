@@ -58,8 +58,8 @@ INSERT INTO calificaciones_vidizuv (codigo_rol, descripcion, calificacion) VALUE
 
 }  // namespace
 
-void ensureOlderSchema(Database& db) { db.exec(kOlderSchema); }
+void ensureOlderShiftSchema(Database& db) { db.exec(kOlderSchema); }
 
-void seedOlder(Database& db) { db.exec(kOlderSeed); }
+void seedOlderShifts(Database& db) { db.exec(kOlderSeed); }
 
 }  // namespace obrix::backend::store

@@ -5,7 +5,7 @@
 
 namespace obrix::backend::store {
 
-void ensureOlderSchema(Database& db);
-void seedOlder(Database& db);
+void ensureOlderShiftSchema(Database& db);
+void seedOlderShifts(Database& db);
 
 }  // namespace obrix::backend::store

@@ -1,5 +1,6 @@
 #include "backend/store/schema.h"
 
+#include "backend/store/older_data.h"
 #include "backend/store/areas_data.h"
 #include "backend/store/older_seed.h"
 #include "backend/store/profile_data.h"
@@ -194,6 +195,7 @@ bool ensureSchema(Database& db) {
     ensureAreasSchema(db);
     ensureShiftSchema(db);
     ensureOlderSchema(db);
+    ensureOlderShiftSchema(db);
     ensureSignupSchema(db);
     return fresh;
 }

@@ -79,6 +79,9 @@ TEST_F(BackendSignupRoutes, EachPageRefusesWhatItCannotKeep) {
         {"page 3 with a bad date", call("Persona/IngresarDatosRegistro3",
                                         {{"c_actividad", "T"}, {"fecha_nacimiento", "7-3-1990"}, {"codigo_persona", "102"},
                                          {"DatosUbicacionP", ubicacion(4.6, -74)}, {"DatosUbicacionF", ubicacion(4.6, -74)}})},
+        {"page 3 on a day the calendar lacks", call("Persona/IngresarDatosRegistro3",
+                                                    {{"c_actividad", "T"}, {"fecha_nacimiento", "1990-2-31"}, {"codigo_persona", "102"},
+                                                     {"DatosUbicacionP", ubicacion(4.6, -74)}, {"DatosUbicacionF", ubicacion(4.6, -74)}})},
         {"page 3 without a location", call("Persona/IngresarDatosRegistro3",
                                            {{"c_actividad", "T"}, {"fecha_nacimiento", "1990-3-7"}, {"codigo_persona", "102"},
                                             {"DatosUbicacionP", "{}"}, {"DatosUbicacionF", ubicacion(4.6, -74)}})},
@@ -99,9 +102,11 @@ TEST_F(BackendSignupRoutes, TheAreasCatalogueMarksHeldAreasAndTheSaveAddsTheTick
     EXPECT_EQ(r["PERSONA_AREA"].size(), 6u);
     EXPECT_EQ(r["ESTADO_AREA"], json({1, 0, 0, 1, 0, 0}));
 
-    EXPECT_EQ(call("Persona/AgregarArea", {{"codigo_persona", "105"}, {"AreaObx", "[1,0,1,1,0,0]"},
-                                           {"CodigoArea", "[1,2,3,4,5,6]"}}),
-              json({{"exito", "Ok"}}));
+    const json saved = call("Persona/AgregarArea", {{"codigo_persona", "105"}, {"AreaObx", "[1,0,1,1,0,0]"},
+                                                    {"CodigoArea", "[1,2,3,4,5,6]"}});
+    EXPECT_EQ(saved["exito"], "Ok");
+    // The worker's areas as they now stand, for the older checklist.
+    EXPECT_EQ(saved["AREAS"]["CODIGO_AREA"], json({1, 3, 4}));
     r = call("TipoActividad/ConsultarTipoActividad", {{"CodigoPersona", "105"}});
     EXPECT_EQ(r["ESTADO_AREA"], json({1, 0, 1, 1, 0, 0}));
 

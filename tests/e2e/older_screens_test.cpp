@@ -1,235 +1,363 @@
-// The earlier offers, business and rating screens and the small earlier screens on the app binary
-// against the demo back end, opened as the automation opens screens no live screen reaches.
+// The earlier welcome, sign-in, recovery and three-page sign-up, reached through the automation
+// (no live screen opens them), driven against the demo back end on the manual clock.
 #include "tests/e2e/app_session.h"
 
 namespace e2e {
 namespace {
 
-constexpr const char* kOfertas = "Postulacion/ConsultarPostulaciones";
-constexpr const char* kDetalleOferta = "Postulacion/ConsultarDetallePostulacion";
-constexpr const char* kAplicar = "Postulacion/InsertarPostulacionObx";
-constexpr const char* kDetalle2 = "ServicioDisponibilidad/ConsultarTurnoDetalle2";
-constexpr const char* kCalificaciones = "Calificacion/ConsultarTodasCalificacionesVidizuv";
-constexpr const char* kHistorial = "ConsultarHistorialServiciosPersona";
-
-class OlderScreens : public EndToEndTest {
+class Anteriores : public EndToEndTest {
 protected:
-    std::unique_ptr<AppSession> signedIn(const std::string& profile = "phone", const std::vector<std::string>& sets = {}) {
-        Launch l = launch();
-        l.profile = profile;
-        l.sets.push_back("map.tiles=http://127.0.0.1:" + std::to_string(backend.port()) + "/tiles/{z}/{x}/{y}.png");
-        for (const auto& s : sets) l.sets.push_back(s);
-        auto app = start(l);
-        EXPECT_TRUE(reachHome(*app, kValentina));
-        EXPECT_TRUE(settle(*app));
-        return app;
+    static void open(AppSession& app, const std::string& id) {
+        app.must({{"cmd", "openScreen"}, {"id", id}, {"persona", 101}});
     }
-    static void open(AppSession& app, const std::string& id) { app.must({{"cmd", "openScreen"}, {"id", id}}); }
-    static std::string text(AppSession& app, const std::string& id) {
-        const auto found = app.find({{"id", id}, {"anywhere", true}});
-        return found ? (*found)["object"].value("text", std::string("(none)")) : std::string("(none)");
+    // A release on the field's frame, its text replaced key by key, the editing ended.
+    static bool type(AppSession& app, const std::string& field, const std::string& text) {
+        if (!app.tapId(field + "_marco")) return false;
+        const bool cleared = app.send({{"cmd", "clearText"}, {"id", field}}).value("ok", false);
+        const bool typed = app.send({{"cmd", "type"}, {"id", field}, {"text", text}}).value("ok", false);
+        const bool ended = app.send({{"cmd", "clearFocus"}}).value("ok", false);
+        return cleared && typed && ended;
+    }
+    static std::string label(AppSession& app, const std::string& field) {
+        auto f = app.find({{"id", field + "_etiqueta"}, {"anywhere", true}});
+        return f ? (*f)["object"].value("text", std::string("(no text)")) : std::string("(absent)");
+    }
+    // The alert showing has this message; it is closed with its button.
+    static void expectAlert(AppSession& app, const std::string& message, const std::string& button = "OK") {
+        ASSERT_TRUE(app.waitUntil([&] { return !app.alerts().empty(); })) << message;
+        EXPECT_EQ(app.alertMessage(), message);
+        EXPECT_TRUE(app.pressAlert(button));
+    }
+    bool reach(AppSession& app) { return reachSignIn(app); }
+    static bool scrollTo(AppSession& app, double position) {
+        return app.send({{"cmd", "scroll"}, {"id", "registro_trab_scroll"}, {"position", position}}).value("ok", false);
+    }
+    // Scrolls the wizard until the object shows, and a little further so it shows whole.
+    static bool reveal(AppSession& app, const std::string& id) {
+        for (double position = 0; position >= -3000; position -= 150) {
+            if (!scrollTo(app, position)) return false;
+            if (app.showsId(id)) return scrollTo(app, position - 200) && app.showsId(id);
+        }
+        return false;
+    }
+    static bool tapShown(AppSession& app, const std::string& id) {
+        app.advance(350);  // a drop-down answers again 300 ms after it moved
+        return (app.showsId(id) || reveal(app, id)) && app.tapId(id);
+    }
+    static bool typeShown(AppSession& app, const std::string& field, const std::string& text) {
+        return (app.showsId(field + "_marco") || reveal(app, field + "_marco")) && type(app, field, text);
+    }
+    static void pick(AppSession& app, const std::string& combo, const std::string& option) {
+        ASSERT_TRUE(tapShown(app, combo));
+        ASSERT_TRUE(tapShown(app, "opcion_" + option));
+    }
+    void pickOnMap(AppSession& app, const std::string& row) {
+        ASSERT_TRUE(tapShown(app, row));
+        ASSERT_TRUE(app.waitUntil([&] { return app.showsId("mapa_ubicacion"); }));
+        app.advance(1100);
+        ASSERT_TRUE(app.send({{"cmd", "mapTap"}, {"latitude", 4.5981}, {"longitude", -74.0758}}).value("ok", false));
+        ASSERT_TRUE(settle(app));
+        ASSERT_TRUE(app.tapId("guardar_ubicacion"));
+        ASSERT_FALSE(app.showsId("mapa_ubicacion"));
+    }
+    // Pages 1 and 2 with a new e-mail, up to page 3.
+    void pagesOneAndTwo(AppSession& app, const std::string& email, const std::string& document, const std::string& phone) {
+        ASSERT_TRUE(typeShown(app, "email", email));
+        pick(app, "tipo_documento", "1");
+        ASSERT_TRUE(typeShown(app, "num_doc", document));
+        ASSERT_TRUE(typeShown(app, "contrasena", "Clave+/=2026"));
+        ASSERT_TRUE(typeShown(app, "confirmar", "Clave+/=2026"));
+        ASSERT_TRUE(tapShown(app, "siguiente"));
+        ASSERT_TRUE(settle(app));
+        app.advance(600);
+        ASSERT_TRUE(app.waitUntil([&] { return app.showsId("nombrePersona_marco"); }));
+        ASSERT_TRUE(typeShown(app, "nombrePersona", "Lucía"));
+        ASSERT_TRUE(typeShown(app, "apellidos", "Peña"));
+        ASSERT_TRUE(typeShown(app, "telefono", phone));
+        pick(app, "genero", "M");
+        ASSERT_TRUE(tapShown(app, "siguiente"));
+        ASSERT_TRUE(settle(app));
+        app.advance(1100);
+        ASSERT_TRUE(app.waitUntil([&] { return app.showsId("dia_nacimiento_marco"); }));
+    }
+    void finish(AppSession& app) {
+        ASSERT_TRUE(tapShown(app, "finalizar"));
+        ASSERT_TRUE(settle(app));
     }
 };
 
-TEST_F(OlderScreens, TheOffersListOpensAnOfferInTheLiveDetailWhoseBackArrowBringsAFreshList) {
-    for (const std::string profile : {"phone", "tablet"}) {
+TEST_F(Anteriores, TheWelcomeLeadsToTheSignInWhoseLinksWaitAndWhichOpensTheHome) {
+    auto app = start();
+    ASSERT_TRUE(reach(*app));
+    open(*app, "inicioTrab");
+    app->screenshot("older-welcome-phone");
+    ASSERT_TRUE(app->tapId("antigua"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("usuario_marco"); }));
+    EXPECT_EQ(label(*app, "usuario"), "Email");
+    // Before 600 ms the links are drawn but take no tap.
+    EXPECT_FALSE(app->showsId("olvido"));
+    app->tapText("¿Olvidaste tu contraseña?");
+    app->advance(599);
+    EXPECT_FALSE(app->showsId("olvido"));
+    EXPECT_TRUE(app->showsId("usuario_marco"));
+    app->advance(2);
+    EXPECT_TRUE(app->showsId("olvido"));
+
+    // Empty fields, then a refused password, then the sign-in.
+    ASSERT_TRUE(app->tapId("ingresar"));
+    expectAlert(*app, "Existen campos vacios");
+    ASSERT_TRUE(type(*app, "usuario", kValentina.email));
+    ASSERT_TRUE(type(*app, "clave", "Equivocada1"));
+    EXPECT_EQ(label(*app, "clave"), "***********");
+    ASSERT_TRUE(app->tapId("mostrar"));
+    EXPECT_EQ(label(*app, "clave"), "Equivocada1");
+    ASSERT_TRUE(app->tapId("ocultar"));
+    app->screenshot("older-sign-in-phone");
+    ASSERT_TRUE(app->tapId("ingresar"));
+    // The server's refusal, in the screen's own alert (its button "OK").
+    ASSERT_TRUE(app->waitUntil([&] { return !app->alerts().empty(); }));
+    EXPECT_FALSE(app->alertMessage().empty());
+    EXPECT_TRUE(app->pressAlert("OK"));
+    EXPECT_TRUE(app->showsId("usuario_marco"));
+    EXPECT_EQ(label(*app, "usuario"), kValentina.email);
+    ASSERT_TRUE(type(*app, "clave", kValentina.password));
+    ASSERT_TRUE(app->tapId("ingresar"));
+    ASSERT_TRUE(app->waitUntil([&] { return onHome(*app) && app->shows(kValentina.name); }));
+    EXPECT_EQ(quit(*app), 0);
+}
+
+TEST_F(Anteriores, TheRecoveryRefusesAWrongCodeAndEndsOnTheWelcomeWithTheRightOne) {
+    auto app = start();
+    ASSERT_TRUE(reach(*app));
+    for (const bool rightCode : {false, true}) {
+        open(*app, "restaurar_contrasena");
+        app->advance(600);
+        ASSERT_TRUE(app->tapId("solicitar_codigo"));
+        expectAlert(*app, "Existen campos vacíos");
+        ASSERT_TRUE(type(*app, "correo", kValentina.email));
+        ASSERT_TRUE(type(*app, "documento", "999"));
+        ASSERT_TRUE(app->tapId("solicitar_codigo"));
+        expectAlert(*app, "No se ha encontrado Usuario registrado");
+        ASSERT_TRUE(type(*app, "documento", kValentina.document));
+        ASSERT_TRUE(app->tapId("solicitar_codigo"));
+        ASSERT_TRUE(app->waitUntil([&] { return app->shows("Código enviado"); }));
+        app->screenshot("older-recovery-notice-phone");
+        ASSERT_TRUE(app->tapId("aceptar_aviso"));
+        app->advance(600);
+        const Json code = backend.adminGet("/admin/recovery-code?persona=101");
+        ASSERT_TRUE(code.contains("codigo")) << code.dump();
+        ASSERT_TRUE(type(*app, "codigo", rightCode ? code["codigo"].get<std::string>() : "000000x"));
+        ASSERT_TRUE(app->tapId("validar_codigo"));
+        ASSERT_TRUE(app->showsId("nueva_contrasena_marco"));
+        ASSERT_TRUE(type(*app, "nueva_contrasena", "corta"));
+        expectAlert(*app, "La contraseña tiene que ser mayor a 7 dígitos");
+        EXPECT_EQ(label(*app, "nueva_contrasena"), "Nueva contraseña");
+        ASSERT_TRUE(type(*app, "nueva_contrasena", "ñ~~?ñ"));
+        ASSERT_TRUE(type(*app, "confirmar_contrasena", "ñ~~?ñ "));
+        ASSERT_TRUE(app->tapId("cambiar"));
+        expectAlert(*app, "Las constraseñas no concuerdan");
+        ASSERT_TRUE(type(*app, "confirmar_contrasena", "ñ~~?ñ"));
         backend.clearLog();
-        auto app = signedIn(profile);
-        open(*app, "ofertas");
-        ASSERT_TRUE(app->waitUntil([&] { return app->holds("Valor por hora: $13,500") && !loading(*app); }));
-        EXPECT_EQ(fieldOf(backend.requests(kOfertas).back(), "CodPersona"), "101");
-        EXPECT_TRUE(app->shows("Ofertas"));
-        EXPECT_TRUE(app->holds("Mesero"));
-        EXPECT_TRUE(app->holds("Restaurante"));
-        EXPECT_TRUE(app->holds("Valor por hora: $15,000"));
-        app->screenshot("older-offers-" + profile);
-        // A drag on a card scrolls and opens nothing.
-        app->must({{"cmd", "drag"}, {"x0", 384}, {"y0", 300}, {"x1", 384}, {"y1", 280}, {"steps", 4}});
-        app->wait(100);
-        EXPECT_TRUE(app->showsId("ofertas"));
-        ASSERT_TRUE(app->tapId("1"));
-        ASSERT_TRUE(app->waitUntil([&] { return app->showsId("fichaDetalleTurno") && !loading(*app) && app->showsId("Postularse"); }));
-        const auto asked = backend.requests(kDetalleOferta);
-        ASSERT_FALSE(asked.empty());
-        EXPECT_EQ(fieldOf(asked.back(), "CodPostulacion"), "9251");
-        EXPECT_EQ(fieldOf(asked.back(), "AreaPostulacion"), "4");
-        const std::size_t listed = backend.requests(kOfertas).size();
-        ASSERT_TRUE(app->tapId("volver_detalle"));
-        ASSERT_TRUE(app->waitUntil([&] { return app->showsId("ofertas") && app->holds("Valor por hora: $13,500") && !loading(*app); }));
-        EXPECT_EQ(backend.requests(kOfertas).size(), listed + 1) << "a freshly loaded list";
-        ASSERT_TRUE(app->tapId("regresar"));
-        EXPECT_TRUE(app->waitUntil([&] { return onHome(*app); }));
-        EXPECT_EQ(app->containedErrors(), Json::array());
-        EXPECT_EQ(quit(*app), 0);
+        ASSERT_TRUE(app->tapId("cambiar"));
+        if (!rightCode) {
+            expectAlert(*app, "El código de verificación no coincide con el enviado");
+            ASSERT_TRUE(settle(*app));
+            EXPECT_TRUE(backend.requests("INSERT_CLAVE").empty());
+            EXPECT_TRUE(app->showsId("nueva_contrasena_marco"));
+            continue;
+        }
+        ASSERT_TRUE(app->waitUntil([&] { return app->showsId("antigua"); }));
+        const auto change = backend.requests("UPDATE_CONTRASENA");
+        ASSERT_EQ(change.size(), 1u);
+        // The password's Base64 ("w7F+fj/DsQ==") keeps its "+", "/" and "=" in the form body and
+        // reads back as typed.
+        EXPECT_EQ(fieldOf(change[0], "codigo_persona"), "101");
+        const auto history = backend.requests("INSERT_CLAVE");
+        ASSERT_EQ(history.size(), 1u);
+        EXPECT_EQ(fieldOf(history[0], "fecha_inicial"), "10-3-2026");
+        EXPECT_EQ(fieldOf(history[0], "zona_horario"), "GTM-5");
     }
+    EXPECT_EQ(quit(*app), 0);
 }
 
-TEST_F(OlderScreens, NoOffersIsSaidWhetherTheCountComesAsANumberOrAText) {
-    auto app = signedIn();
-    for (const std::string body : {R"({"tam": 0})", R"({"tam": "0", "POSTULACION": {}})"}) {
-        ASSERT_EQ(backend.admin("/admin/fault", {{"route", kOfertas}, {"kind", "reply"}, {"status", 200}, {"body", body},
-                                                 {"contentType", "application/json"}, {"times", 1}})
-                      .value("ok", false),
-                  true);
-        open(*app, "ofertas");
-        ASSERT_TRUE(app->waitUntil([&] { return app->alertMessage() == "En este momento no hay ninguna oferta, intentalo más tarde."; }))
-            << body;
-        ASSERT_TRUE(app->pressAlert("OK"));
-        EXPECT_FALSE(app->showsId("0"));
-    }
-    // Offers counted but none listed: no card and no message.
+TEST_F(Anteriores, TheSignUpRefusesEachPagesWrongInputsAndEndsOnTheHome) {
+    const std::string foto = OBRIX_SOURCE_DIR "/backend/data/Archivos/Obrix/Foto/Foto101.jpg";
+    auto app = start(launchWithMap());
+    ASSERT_TRUE(reach(*app));
+    open(*app, "registro_trab");
+    app->screenshot("older-sign-up-1-phone");
+
+    // Page 1, each refusal in its turn.
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
+    expectAlert(*app, "Existen campos vacios");
+    ASSERT_TRUE(typeShown(*app, "contrasena", "corta"));
+    expectAlert(*app, "La contraseña tiene que ser mayor a 7 dígitos");
+    EXPECT_EQ(label(*app, "contrasena"), "Introduce una contraseña");
+    ASSERT_TRUE(typeShown(*app, "contrasena", "Clave+/=2026"));
+    ASSERT_TRUE(typeShown(*app, "confirmar", "Clave+/=2027"));
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
+    expectAlert(*app, "Las contraseñas no coinciden");
+    ASSERT_TRUE(typeShown(*app, "confirmar", "Clave+/=2026"));
+    ASSERT_TRUE(typeShown(*app, "email", "lucia.correo.example"));
+    expectAlert(*app, "Correo inválido");
+    ASSERT_TRUE(typeShown(*app, "email", "lucia.pena@correo.example"));
+    ASSERT_TRUE(typeShown(*app, "num_doc", "52123456"));
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
+    expectAlert(*app, "Existen campos vacios");  // no document type
+    pick(*app, "tipo_documento", "1");
+    EXPECT_TRUE(app->shows("Cédula de ciudadanía"));
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
     ASSERT_TRUE(settle(*app));
-    ASSERT_EQ(backend.admin("/admin/fault", {{"route", kOfertas}, {"kind", "reply"}, {"status", 200},
-                                             {"body", R"({"tam": 2, "POSTULACION": {"TIPO_NEGOCIO": []}})"},
-                                             {"contentType", "application/json"}, {"times", 1}})
-                  .value("ok", false),
-              true);
-    open(*app, "ofertas");
-    ASSERT_TRUE(app->waitUntil([&] { return backend.answered(kOfertas) >= 3 && !loading(*app); }));
-    app->wait(200);
-    EXPECT_TRUE(app->alerts().empty());
-    EXPECT_FALSE(app->showsId("0"));
-    EXPECT_EQ(quit(*app), 0);
-}
+    app->advance(600);
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("nombrePersona_marco"); }));
+    const auto account = backend.requests("Persona/IngresarDatosRegistro");
+    ASSERT_EQ(account.size(), 1u);
+    EXPECT_EQ(fieldOf(account[0], "correo_electronico"), "lucia.pena@correo.example");
 
-TEST_F(OlderScreens, TheOlderOfferDetailShowsItsPanelsAndApplies) {
-    for (const std::string profile : {"phone", "tablet"}) {
-        backend.clearLog();
-        auto app = signedIn(profile);
-        open(*app, "fichaDetallePostulacion");
-        ASSERT_TRUE(app->waitUntil([&] { return app->holds("Observaciones del turno") && !loading(*app); }));
-        EXPECT_TRUE(app->shows("Postulacion"));
-        EXPECT_TRUE(app->holds("Localidad : La Candelaria"));
-        EXPECT_TRUE(app->holds("Alimentación: Almuerzo incluido"));
-        EXPECT_TRUE(app->holds("* Servicio a la mesa"));
-        EXPECT_TRUE(app->holds("Total $81,000")) << "6 hours at 13500";
-        app->screenshot("older-offer-detail-" + profile);
-        ASSERT_TRUE(app->tapId("aplicar"));
-        ASSERT_TRUE(app->waitUntil([&] { return !app->alerts().empty(); }));
-        const auto sent = backend.requests(kAplicar);
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(fieldOf(sent[0], "CodPostulacion"), "9250");
-        EXPECT_EQ(fieldOf(sent[0], "CodRol"), "201");
-        EXPECT_EQ(fieldOf(sent[0], "codAct"), "1");
-        const bool first = profile == "phone";
-        EXPECT_EQ(app->alertMessage(), first ? "Te postulaste al turno. El negocio te confirmará pronto." : "Ya te postulaste a este turno.");
-        ASSERT_TRUE(app->pressAlert("OK"));
-        if (first)
-            EXPECT_TRUE(app->waitUntil([&] { return onHome(*app); })) << "applied: the home";
-        else
-            EXPECT_TRUE(app->showsId("fichaDetallePostulacion")) << "refused: the detail stays";
-        EXPECT_EQ(quit(*app), 0);
-    }
-}
-
-TEST_F(OlderScreens, TheBusinessDetailsShowTheRequestOverTheScreenBeneath) {
-    auto app = signedIn();
-    open(*app, "fichaNegocio");
-    ASSERT_TRUE(app->waitUntil([&] { return app->holds("Localidad : Chapinero") && !loading(*app); }));
-    EXPECT_EQ(fieldOf(backend.requests(kDetalle2).back(), "codigo_servicio_disponibilidad"), "9241");
-    EXPECT_TRUE(app->shows("Detalles"));
-    EXPECT_TRUE(app->holds("Turno 08:00 - 12:00"));
-    EXPECT_TRUE(app->holds("Alimentación: Desayuno incluido"));
-    EXPECT_TRUE(app->holds("$4,500"));
-    app->screenshot("older-business-details");
-    ASSERT_TRUE(app->tapId("regresar"));
-    EXPECT_TRUE(app->waitUntil([&] { return !app->showsId("fichaNegocio") && onHome(*app); })) << "the home beneath, uncovered";
-    EXPECT_EQ(quit(*app), 0);
-}
-
-TEST_F(OlderScreens, TheRatingFormAsksForEveryAnswerAndItsThumbsShowTheChoice) {
-    auto app = signedIn();
-    open(*app, "calificacionDetalle");
-    ASSERT_TRUE(app->waitUntil([&] { return app->shows("Califica el servicio"); }));
-    app->screenshot("older-rating-form");
-    auto scrollTo = [&](const std::string& id) {
-        for (int i = 0; i < 12 && !app->showsId(id); ++i)
-            app->must({{"cmd", "drag"}, {"x0", 384}, {"y0", 700}, {"x1", 384}, {"y1", 450}, {"steps", 10}});
-        return app->showsId(id);
-    };
-    ASSERT_TRUE(scrollTo("enviar_encuesta"));
-    ASSERT_TRUE(app->tapId("enviar_encuesta"));
-    ASSERT_TRUE(app->waitUntil([&] { return app->alertMessage() == "Por favor califica todos los ítems."; }));
-    EXPECT_EQ(app->alerts().front().value("title", std::string()), "Obrix");
-    ASSERT_TRUE(app->pressAlert("OK"));
-    // Thumbs up, then down: down it is.
-    ASSERT_TRUE(scrollTo("califlike_si"));
-    ASSERT_TRUE(app->tapId("califlike_si"));
-    ASSERT_TRUE(app->tapId("califlike_no"));
-    const auto up = app->find({{"id", "califlike_arriba"}});
-    const auto down = app->find({{"id", "califlike_abajo"}});
-    ASSERT_TRUE(up && down);
-    EXPECT_DOUBLE_EQ((*up)["object"].value("alpha", 0.0), 0.5);
-    EXPECT_DOUBLE_EQ((*down)["object"].value("alpha", 0.0), 1.0);
-    EXPECT_TRUE(app->showsId("calificacionDetalle")) << "still unanswered stars";
-    EXPECT_EQ(quit(*app), 0);
-}
-
-TEST_F(OlderScreens, AWorkersRatingsListOneReadOnlyRowPerItem) {
-    auto app = signedIn();
-    open(*app, "detalleCalificacionVidizuv");
-    ASSERT_TRUE(app->waitUntil([&] { return app->shows("Detalle de calificación") && app->holds("Presentación personal"); }));
-    EXPECT_EQ(fieldOf(backend.requests(kCalificaciones).back(), "codigo_rol_vidizuv"), "201");
-    EXPECT_TRUE(app->holds("Actitud frente al cliente"));
-    EXPECT_TRUE(app->holds("Puntualidad"));
-    app->screenshot("older-ratings-list");
-    ASSERT_TRUE(app->tapId("regresar"));
-    EXPECT_TRUE(app->waitUntil([&] { return !app->showsId("detalleCalificacionVidizuv"); }));
-    // A reply that is not JSON runs the way back: the home.
-    ASSERT_EQ(backend.admin("/admin/fault", {{"route", kCalificaciones}, {"kind", "not-json"}, {"times", 1}}).value("ok", false), true);
-    open(*app, "detalleCalificacionVidizuv");
-    EXPECT_TRUE(app->waitUntil([&] { return onHome(*app) && !app->showsId("detalleCalificacionVidizuv"); }));
-    EXPECT_EQ(quit(*app), 0);
-}
-
-TEST_F(OlderScreens, TheOlderHoursHistoryListsTheShiftsAndSumsTheirHours) {
-    auto app = signedIn();
-    open(*app, "historial");
-    ASSERT_TRUE(app->waitUntil([&] { return text(*app, "resumen_horas") != "0 Horas" && app->holds("Resumen de horas en turnos"); }));
-    EXPECT_EQ(fieldOf(backend.requests(kHistorial).back(), "codigo_rol"), "201");
-    EXPECT_TRUE(app->showsId("historial_fecha_0"));
-    app->screenshot("older-history");
-    ASSERT_TRUE(app->tapId("volver"));
-    ASSERT_TRUE(app->waitUntil([&] { return onHome(*app) && !app->showsId("historial"); }));
+    // Page 1 again: the checks carry no person code, so the worker's own e-mail and document
+    // count as taken; free ones go through the checks and the update, and page 2 comes back.
+    app->must({{"cmd", "runOperation"}, {"name", "registro_trab.regresar_primero"}});
+    app->advance(200);
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
+    expectAlert(*app, "Este correo ya se encuentra registrado");
+    ASSERT_TRUE(typeShown(*app, "email", "lucia.p@correo.example"));
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
+    expectAlert(*app, "Este documento ya se encuentra registrado");
+    ASSERT_TRUE(typeShown(*app, "num_doc", "52123457"));
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
     ASSERT_TRUE(settle(*app));
-    // Without "tam": no results and 0 hours.
-    ASSERT_EQ(backend.admin("/admin/fault", {{"route", kHistorial}, {"kind", "reply"}, {"status", 200}, {"body", R"({"coin": 0})"},
-                                             {"contentType", "application/json"}, {"times", 1}})
-                  .value("ok", false),
-              true);
-    open(*app, "historial");
-    ASSERT_TRUE(app->waitUntil([&] { return app->holds("No hay resultados"); }));
-    EXPECT_EQ(text(*app, "resumen_horas"), "0 Horas");
-    EXPECT_EQ(quit(*app), 0);
-}
+    app->advance(1100);
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("nombrePersona_marco"); }));
+    ASSERT_EQ(backend.requests("UPDATE_DATOS").size(), 1u);
+    EXPECT_EQ(fieldOf(backend.requests("UPDATE_DATOS")[0], "correo"), "lucia.p@correo.example");
 
-TEST_F(OlderScreens, TheMapShowsTheDevicesPositionWithOneMarkerOrItsDefaultRegionWithout) {
-    {
-        auto app = signedIn("phone", {"location.source=fixed:4.66803,-74.05329"});
-        open(*app, "mapa");
-        ASSERT_TRUE(app->waitUntil([&] { return app->holds("Current location: 4.66803,-74.05329"); }));
-        const Json state = app->must({{"cmd", "mapState"}});
-        EXPECT_EQ(state.value("mapType", ""), "standard");
-        ASSERT_EQ(state["markers"].size(), 1u);
-        EXPECT_DOUBLE_EQ(state["markers"][0].value("latitude", 0.0), 4.66803);
-        EXPECT_DOUBLE_EQ(state["markers"][0].value("longitude", 0.0), -74.05329);
-        EXPECT_EQ(state["markers"][0].value("image", ""), "Imagenes/calificacion_c.png");
-        EXPECT_NEAR(state["region"].value("latitude", 0.0), 4.66803, 1e-3) << "centred on the position";
-        app->wait(300);
-        app->screenshot("older-map");
-        EXPECT_EQ(quit(*app), 0);
-    }
-    {
-        auto app = signedIn("phone", {"location.source=none"});
-        open(*app, "mapa");
-        app->wait(500);
-        EXPECT_EQ(text(*app, "ubicacion_actual"), "");
-        const Json state = app->must({{"cmd", "mapState"}});
-        EXPECT_TRUE(state["markers"].empty()) << "no position, no marker";
-        EXPECT_NEAR(state["region"].value("latitude", 0.0), 4.60971, 1e-3) << "the default region";
-        app->screenshot("older-map-without-position");
-        EXPECT_EQ(quit(*app), 0);
-    }
+    // Page 2.
+    app->screenshot("older-sign-up-2-phone");
+    ASSERT_TRUE(typeShown(*app, "nombrePersona", "Lucía"));
+    ASSERT_TRUE(typeShown(*app, "apellidos", "Peña"));
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
+    expectAlert(*app, "Existen campos vacios");  // no phone
+    ASSERT_TRUE(typeShown(*app, "telefono", "3001234567"));
+    // The page has no check of its own for the gender: the server's refusal shows, the page stays.
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
+    expectAlert(*app, "El género no es válido.");
+    pick(*app, "genero", "F");
+    ASSERT_TRUE(tapShown(*app, "siguiente"));
+    ASSERT_TRUE(settle(*app));
+    app->advance(1100);
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("dia_nacimiento_marco"); }));
+    auto names = backend.requests("Persona/IngresarDatosRegistro2");
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(fieldOf(names[0], "genero"), "");
+    names.erase(names.begin());
+    EXPECT_EQ(fieldOf(names[0], "segundo_nombre"), " ");
+    EXPECT_EQ(fieldOf(names[0], "genero"), "F");
+
+    // Page 3, its checks in their order.
+    app->screenshot("older-sign-up-3-phone");
+    finish(*app);
+    app->screenshot("older-sign-up-3-end-phone");
+    expectAlert(*app, "Debes elegir la ubicación principal", "Aceptar");
+    pickOnMap(*app, "direccion_principal");
+    finish(*app);
+    expectAlert(*app, "Debes elegir la ubicación frecuente", "Aceptar");
+    pickOnMap(*app, "direccion_frecuente");
+    finish(*app);
+    expectAlert(*app, "Debes aceptar términos y condiciones", "Aceptar");
+    ASSERT_TRUE(tapShown(*app, "terminos"));
+    finish(*app);
+    expectAlert(*app, "Escoge a qué te dedicas", "Aceptar");
+    pick(*app, "actividad", "E");
+    ASSERT_TRUE(typeShown(*app, "universidad", "Universidad Nacional"));
+    finish(*app);
+    expectAlert(*app, "El campo de la fecha de nacimiento es obligatorio.", "Aceptar");
+    ASSERT_TRUE(typeShown(*app, "dia_nacimiento", "32"));
+    expectAlert(*app, "El día ingresado no es válido");
+    EXPECT_EQ(label(*app, "dia_nacimiento"), "Día");
+    ASSERT_TRUE(typeShown(*app, "dia_nacimiento", "31"));
+    ASSERT_TRUE(typeShown(*app, "mes_nacimiento", "2"));
+    EXPECT_EQ(label(*app, "mes_nacimiento"), "02");
+    ASSERT_TRUE(typeShown(*app, "year_nacimiento", "2010"));
+    expectAlert(*app, "Debes ser mayor de edad para poder registrarte en la plataforma");
+    ASSERT_TRUE(typeShown(*app, "year_nacimiento", "1990"));
+    finish(*app);
+    expectAlert(*app, "El campo de descripción de perfil es obligatorio.", "Aceptar");
+    ASSERT_TRUE(typeShown(*app, "c_perfil", "Mesera con experiencia en eventos."));
+
+    // The areas checklist lies over the page and saves by itself; its back arrow shows the page.
+    ASSERT_TRUE(tapShown(*app, "area_desempeno"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("fila_area_2") && !loading(*app); }));
+    ASSERT_TRUE(app->tapId("fila_area_2"));
+    ASSERT_TRUE(app->tapId("guardar_areas"));
+    ASSERT_TRUE(settle(*app));
+    ASSERT_EQ(backend.requests("Persona/AgregarArea").size(), 1u);
+    ASSERT_TRUE(app->tapId("regresar"));
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("c_perfil_marco") || app->holds("¡Cuéntanos más de ti!"); }));
+    EXPECT_EQ(app->send({{"cmd", "screens"}}).value("current", std::string()), "registro_trab");
+
+    // A proof taken and then removed is not uploaded.
+    app->must({{"cmd", "pickPhoto"}, {"path", foto}});
+    ASSERT_TRUE(tapShown(*app, "subir_documento"));
+    app->advance(150);
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("borrar_archivo"); }));
+    ASSERT_TRUE(app->tapId("borrar_archivo"));
+
+    // 31 February passes the page but not the server: its text shows and the page stays.
+    backend.clearLog();
+    finish(*app);
+    expectAlert(*app, "La fecha de nacimiento no es válida.", "Aceptar");
+    EXPECT_TRUE(app->holds("¡Cuéntanos más de ti!"));
+    EXPECT_TRUE(backend.requests("SubirSaludObx.php").empty());
+    // A proof kept goes up with the page.
+    app->must({{"cmd", "pickPhoto"}, {"path", foto}});
+    ASSERT_TRUE(tapShown(*app, "subir_documento"));
+    app->advance(150);
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("borrar_archivo"); }));
+    ASSERT_TRUE(typeShown(*app, "dia_nacimiento", "28"));
+    backend.clearLog();
+    finish(*app);
+    ASSERT_TRUE(app->waitUntil([&] { return onHome(*app); }));
+    ASSERT_TRUE(app->waitUntil([&] { return backend.answered("SubirSaludObx.php") == 1; }));
+    const auto profile = backend.requests("Persona/IngresarDatosRegistro3");
+    ASSERT_EQ(profile.size(), 1u);
+    EXPECT_EQ(fieldOf(profile[0], "fecha_nacimiento"), "1990-2-28");
+    EXPECT_EQ(fieldOf(profile[0], "terminos"), "1");
+    EXPECT_EQ(fieldOf(profile[0], "c_actividad"), "E");
+    EXPECT_EQ(fieldOf(profile[0], "codigo_institucion"), "Universidad Nacional");
+    EXPECT_NE(fieldOf(profile[0], "DatosUbicacionP").find("LONGITUD"), std::string::npos);
+
+    // A second run: the terms box is drawn unticked and counts so. (The home's notices on the
+    // new worker's record go first.)
+    ASSERT_TRUE(settle(*app));
+    while (!app->alerts().empty()) app->send({{"cmd", "pressAlert"}, {"index", 1}});
+    open(*app, "registro_trab");
+    pagesOneAndTwo(*app, "otra.persona@correo.example", "52999888", "3109998877");
+    pickOnMap(*app, "direccion_principal");
+    pickOnMap(*app, "direccion_frecuente");
+    backend.clearLog();
+    finish(*app);
+    expectAlert(*app, "Debes aceptar términos y condiciones", "Aceptar");
+    EXPECT_TRUE(backend.requests("Persona/IngresarDatosRegistro3").empty());
+
+    // The two updates no control sends, run by name.
+    app->must({{"cmd", "runOperation"}, {"name", "registro_trab.update_contrasena"}});
+    ASSERT_TRUE(settle(*app));
+    const auto terms = backend.requests("UPDATE_CONTRASENA");
+    ASSERT_EQ(terms.size(), 1u);
+    EXPECT_EQ(fieldOf(terms[0], "terminosycondiciones"), "1");
+    EXPECT_EQ(fieldOf(terms[0], "codigo_recuperacion"), "(absent)");
+    app->must({{"cmd", "runOperation"}, {"name", "registro_trab.regresar_segundo"}});
+    app->must({{"cmd", "runOperation"}, {"name", "registro_trab.regresar_primero"}});
+    app->advance(200);
+    app->must({{"cmd", "runOperation"}, {"name", "registro_trab.update_persona"}});
+    ASSERT_TRUE(settle(*app));
+    app->advance(1100);
+    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("nombrePersona_marco"); }));
+    const auto names2 = backend.requests("UPDATE_PERSONA");
+    ASSERT_EQ(names2.size(), 1u);
+    EXPECT_EQ(fieldOf(names2[0], "primer_nombre"), "Lucía");
+    EXPECT_EQ(fieldOf(names2[0], "segundo_nombre"), "");  // the field's text, not its placeholder
+    EXPECT_EQ(quit(*app), 0);
 }
 
 }  // namespace

@@ -20,12 +20,7 @@ const std::string kFoto = OBRIX_SOURCE_DIR "/backend/data/Archivos/Obrix/Foto/Fo
 class Perfil : public EndToEndTest {
 protected:
     // The map's tiles and geocoder from the demo back end.
-    Launch conMapa() {
-        Launch l = launch();
-        const std::string raiz = "http://127.0.0.1:" + std::to_string(backend.port());
-        l.sets = {"map.tiles=" + raiz + "/tiles/{z}/{x}/{y}.png", "map.geocoder=" + raiz + "/reverse"};
-        return l;
-    }
+    Launch conMapa() { return launchWithMap(); }
     static std::string textOf(AppSession& app, const std::string& id) {
         auto f = app.find({{"id", id}});
         return f ? (*f)["object"].value("text", std::string("(no text)")) : std::string("(absent)");
@@ -93,8 +88,7 @@ TEST_F(Perfil, TheHubFromTheHomeAndFromTheSideMenu) {
     // Back to the home, then the side menu's entry.
     ASSERT_TRUE(app->tapId("volver"));
     ASSERT_TRUE(app->waitUntil([&] { return onHome(*app); }));
-    ASSERT_TRUE(app->tapId("btn_puntos"));
-    app->advance(600);
+    ASSERT_TRUE(openMenu(*app));
     ASSERT_TRUE(app->tapId("btn_perfil"));
     ASSERT_TRUE(app->waitUntil([&] { return onScreen(*app, "Perfil Vidizuv"); }));
     EXPECT_TRUE(app->shows("Valentina Isabel Gómez"));

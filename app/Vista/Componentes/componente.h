@@ -3,6 +3,7 @@
 #include "Vista/Componentes/FichaBusqueda.h"
 #include "Vista/Componentes/Notificacion.h"
 #include "Vista/Componentes/calendario.h"
+#include "Vista/Componentes/campoRegistro.h"
 #include "Vista/Componentes/comboBox.h"
 #include "Vista/Componentes/crearcombo.h"
 #include "Vista/Componentes/fichaEstudio.h"
