@@ -1,6 +1,7 @@
 #include "backend/store/seed.h"
 
 #include "backend/store/older_seed.h"
+#include "backend/store/language_transport_data.h"
 #include "backend/store/shift_seed.h"
 
 #include "backend/store/areas_data.h"
@@ -157,6 +158,7 @@ void seedDemoData(Database& db) {
     seedAvailability(db);
     seedShifts(db);
     seedOlderShifts(db);
+    seedLanguageTransportData(db);
     seedOlderData(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");
     for (const auto& account : seedAccounts()) {

@@ -408,6 +408,22 @@ inline bool onScreen(AppSession& app, const std::string& title) {
     return app.shows(title) && !app.shows("Esta sección estará disponible muy pronto.");
 }
 
+// The text the object with that id shows: "(no text)" for one without, "(absent)" when none shows.
+inline std::string textOf(AppSession& app, const std::string& id) {
+    auto f = app.find({{"id", id}});
+    return f ? (*f)["object"].value("text", std::string("(no text)")) : std::string("(absent)");
+}
+inline bool scrollTo(AppSession& app, const std::string& id, double position) {
+    return app.send({{"cmd", "scroll"}, {"id", id}, {"position", position}}).value("ok", false);
+}
+// Scrolls the view down until the object shows, and a little further so it shows whole.
+inline bool reveal(AppSession& app, const std::string& scroll, const std::string& id) {
+    for (double position = 0; position >= -3000; position -= 150) {
+        if (!scrollTo(app, scroll, position)) return false;
+        if (app.showsId(id)) return scrollTo(app, scroll, position - 250) && app.showsId(id);
+    }
+    return false;
+}
 // A seed worker of the demo back end, as the home shows them.
 struct Worker {
     std::string email;
@@ -472,6 +488,16 @@ protected:
         return typeLogin(app, worker) && app.waitUntil([&] { return app.shows(worker.name); });
     }
     static bool reachHome(AppSession& app, const Worker& worker) { return reachSignIn(app) && signIn(app, worker); }
+    // The profile hub from the home's photo. The hub is drawn at once and its summary's sections
+    // when the reply has been read.
+    bool openHub(AppSession& app) {
+        const int before = backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas");
+        return app.tapId("btn_subirfoto") && app.waitUntil([&] {
+                   return onScreen(app, "Perfil Vidizuv") &&
+                          backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas") > before &&
+                          app.postsInFlight() == 0;
+               });
+    }
 
     // Ends a session once the back end has answered all it was asked and the app has had a
     // moment for the answers, so a case sees every request its steps caused. (Ending with a
