@@ -4,8 +4,11 @@
 #include "AjusteFoto.h"
 #include "Controlador/destinosTurnos.h"
 #include "Pantallas/Archivos/documento.h"
+#include "Pantallas/Calificacion/calificacionDetalle.h"
 #include "Pantallas/Calificacion/calificacionNegocio.h"
+#include "Pantallas/Negocio/fichaDetallePostulacion.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
+#include "Pantallas/Negocio/fichaNegocio.h"
 #include "Pantallas/Persona/fichaActividad.h"
 #include "Pantallas/Persona/fichaAlbumFotos.h"
 #include "Pantallas/Persona/fichaAreas/fichaAreas.h"
@@ -29,6 +32,7 @@
 #include "editar_experiencia/editar_experiencia.h"
 #include "habilidades.h"
 #include "explicacion.h"
+#include "historial.h"
 #include "horarios.h"
 #include "ingresar_trabajador.h"
 #include "inicioTrab.h"
@@ -37,16 +41,21 @@
 #include "menu_trab_prin/campos.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "menu_trab_prin/salidas.h"
+#include "mapa.h"
 #include "modificar_horarios/modificar_horarios.h"
 #include "notificaciones.h"
+#include "ofertas.h"
 #include "onboardingPrincipal.h"
 #include "pantalla_provisional.h"
 #include "paz.h"
 #include "pazysalvo.h"
+#include "prolongar_servicio/prolongar_servicio.h"
 #include "propiedades.h"
 #include "registro_trab.h"
 #include "restaurar_contrasena.h"
 #include "terminosycondicionespdf.h"
+#include "resultados_descripcion/resultados_descripcion.h"
+#include "turno_descripcion.h"
 #include "turnos/turnos.h"
 
 namespace pantallas_app {
@@ -146,6 +155,41 @@ void registrar() {
     pantalla::registrarEntrada("turnos", [] { turnos::main(2); });
     pantalla::registrarEntrada("fichaDetalleTurno", [] { fichaDetalleTurno::fichaDeBusqueda("9221", "1", menu_trab_prin::main); });
     pantalla::registrarEntrada("cancelacion", [] { cancelacion::main("9221", menu_trab_prin::main, "C", 1); });
+    // The earlier screens, which no live screen opens.
+    pantalla::registrarEntrada("resultados_descripcion", [] { resultados_descripcion::main(2, "9241", "1"); });
+    pantalla::registrarEntrada("turno_descripcion", [] { turno_descripcion::main("1"); });
+    pantalla::registrarEntrada("ofertas", ofertas::main);
+    pantalla::registrarEntrada("fichaDetallePostulacion", [] { fichaDetallePostulacion::DetallePostulacion("9250", "1"); });
+    pantalla::registrarEntrada("fichaNegocio", [] {
+        menu_trab_prin::main();
+        fichaNegocio::fichaSolicitud("9241");
+    });
+    // The rating form and the ratings list lie over the screen that opened them, which they
+    // uncover when they go.
+    pantalla::registrarEntrada("calificacionDetalle", [] {
+        menu_trab_prin::main();
+        calificacionDetalle::calificacionTurno({.CODIGO = menu_trab_prin::returncodigo(),
+                                                .NOMBRES = "Valentina Gómez",
+                                                .FAVORITO = false,
+                                                .CODIGO_SERVICIO_DISPONIBILIDAD = "9241"});
+    });
+    pantalla::registrarEntrada("detalleCalificacionVidizuv", [] {
+        menu_trab_prin::main();
+        calificacionDetalle::MuestraCalificacion(menu_trab_prin::returncodigo_rol(), menu_trab_prin::main);
+    });
+    pantalla::registrarEntrada("historial", historial::main);
+    pantalla::registrarEntrada("mapa", mapa::main);
+    // The business app's screen: what that app would hand it, and the home for its two ways out.
+    pantalla::registrarEntrada("prolongar_servicio", [] {
+        prolongar_servicio::main({.horarioFinal = "06:00 PM",
+                                  .numeroHoras = 8,
+                                  .valorPersona = 4500,
+                                  .codigoServicio = "9240",
+                                  .token = "token-bar-terraza",
+                                  .nombreNegocio = "Bar La Terraza",
+                                  .descripcionTrabajador = menu_trab_prin::main,
+                                  .equipo = menu_trab_prin::main});
+    });
     // Earlier screens no live screen opens.
     pantalla::registrarEntrada("inicioTrab", inicioTrab::main);
     pantalla::registrarEntrada("ingresar_trabajador", ingresar_trabajador::main);

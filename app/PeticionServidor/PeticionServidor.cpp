@@ -186,10 +186,13 @@ bool juzgar(Estilo estilo, const Json& r) {
 }
 
 std::string cuerpo(const Peticion& p) {
-    std::string body = "QUERY=";
-    body += p.ruta.c_str();
+    std::string body;
+    if (!p.soloPares) {
+        body = "QUERY=";
+        body += p.ruta.c_str();
+    }
     for (const auto& c : p.campos) {
-        body += "&";
+        if (!body.empty()) body += "&";
         body += c.nombre;
         body += "=";
         const bool plano = p.valoresPlanos && !c.base64;

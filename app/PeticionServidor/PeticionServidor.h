@@ -79,6 +79,9 @@ struct Peticion {
     // Styles Flag and FlagNoFalso: what a refusal without a text of its own (`error` absent or
     // empty) shows; none: the reply's text, or nothing.
     Aviso rechazoSinTexto = {};
+    // A script that takes its name=value pairs alone, with no "QUERY=" and route before them (the
+    // push script); the route then only names the request in the log.
+    bool soloPares = false;
 };
 
 enum class Resultado { Exito, FalloEstado, NoJson, FalloTransporte, SinConexion };

@@ -70,6 +70,14 @@ motor::Object boton_textField(Listener listener, double x, double y, double heig
                               double cornerRadius, double strokeWidth, motor::Object group, const std::string& id,
                               const std::string& colour);
 
+// The earlier hours history's home button "Imagenes/icono_casa_white.png" (id "volver") at the
+// visible left edge plus its own width, at y; a release removes the history and opens the home
+// (controlBotones::atrasConsultarHistorialTurnos).
+void btn_back(motor::Object group, double y);
+// The earlier back button "Imagenes/btn_regresar.png" at the top left of the group. It is handed
+// the way back but, as the earlier screens had it, a tap on it does nothing.
+void volver(motor::Object group, const std::function<void()>& navegacion);
+
 }  // namespace button
 
 namespace botones = button;

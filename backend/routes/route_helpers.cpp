@@ -20,6 +20,11 @@ nlohmann::json ColumnTable::toJson() const {
     return out;
 }
 
+nlohmann::json storedJson(const std::string& text) {
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    return value.is_discarded() ? nlohmann::json() : value;
+}
+
 nlohmann::json numberValue(double value) {
     double whole = std::round(value);
     if (std::fabs(value - whole) < 1e-9 && std::fabs(whole) < 9e15) return static_cast<int64_t>(whole);

@@ -26,6 +26,9 @@ private:
     std::size_t rows_ = 0;
 };
 
+// A JSON value kept as text in the store; null when the text is not JSON.
+nlohmann::json storedJson(const std::string& text);
+
 // A whole number stays an integer in JSON (8, not 8.0); 4.5 stays 4.5.
 nlohmann::json numberValue(double value);
 

@@ -9,7 +9,9 @@
 //   Amparix/ReporteSiniestro                                  not examined
 //   Georreferenciacion/InsertarCoordenadas                    "error" refuses
 //   Postulacion/InsertarPostulacionObx                        "error" refuses, else "message"
+// The detail routes also carry the earlier screens' keys (older_routes.cpp).
 #include "backend/routes/all_routes.h"
+#include "backend/routes/older_shift_keys.h"
 #include "backend/routes/route_helpers.h"
 
 namespace obrix::backend::routes {
@@ -19,11 +21,6 @@ using nlohmann::json;
 using routing::RouteContext;
 using routing::RouteReply;
 using routing::RouteRequest;
-
-json storedJson(const std::string& text) {
-    json value = json::parse(text, nullptr, false);
-    return value.is_discarded() ? json() : value;
-}
 
 constexpr const char* kShiftColumns =
     "t.codigo, t.codigo_area, t.area, n.nombre, t.codigo_negocio, t.tipo_negocio, t.calificacion, t.fecha, "
@@ -87,6 +84,8 @@ std::optional<json> turnoDetalle(RouteContext& context, int64_t code) {
                     {"INDICATIVO_ESTADO", query.text(16)}};
     for (const char* block : {"BLOQUE_OBSERVACIONES", "BLOQUE_INFORMACION_ADICIONAL", "BLOQUE_DOCUMENTOS", "BOTON_SOS"})
         if (extras.contains(block)) detalle[block] = extras[block];
+    // The earlier screens read the same reply by their own keys.
+    detalle.update(olderShiftKeys(context.db, code));
     return detalle;
 }
 

@@ -3,6 +3,7 @@
 #include "backend/store/language_transport_data.h"
 #include "backend/store/older_data.h"
 #include "backend/store/areas_data.h"
+#include "backend/store/older_seed.h"
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
 #include "backend/store/signup_data.h"
@@ -196,6 +197,7 @@ bool ensureSchema(Database& db) {
     ensureAreasSchema(db);
     ensureShiftSchema(db);
     ensureOlderSchema(db);
+    ensureOlderShiftSchema(db);
     ensureSignupSchema(db);
     return fresh;
 }

@@ -15,6 +15,7 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -332,6 +333,33 @@ inline std::string fieldOf(const obrix::backend::admin::LoggedRequest& request, 
     for (const auto& field : request.fields)
         if (field.name == name) return field.value;
     return "(absent)";
+}
+
+// Rows of a table of the app's local store, each as its columns' texts.
+inline std::vector<std::map<std::string, std::string>> storeTable(const std::string& dataDir, const std::string& table) {
+    std::vector<std::map<std::string, std::string>> rows;
+    sqlite3* db = nullptr;
+    const std::string path = dataDir + "/documents/ObrixT.db";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* query = nullptr;
+    // The table's name is one of this file's own constants.
+    const std::string sql = "SELECT * FROM " + table + " ORDER BY rowid";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            std::map<std::string, std::string> row;
+            for (int i = 0; i < sqlite3_column_count(query); ++i) {
+                const auto* text = sqlite3_column_text(query, i);
+                row[sqlite3_column_name(query, i)] = text ? reinterpret_cast<const char*>(text) : "";
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return rows;
 }
 
 // The first column of the first row a query gives on the app's store ObrixT.db, read as another

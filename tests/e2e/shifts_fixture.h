@@ -1,42 +1,11 @@
 #pragma once
-// What the end-to-end cases of the shift screens share: the app's local store read back, and the
-// worker's road through the shift list to a detail.
-#include <sqlite3.h>
-
-#include <map>
+// What the end-to-end cases of the shift screens share: the worker's road through the shift list
+// to a detail.
 #include <string>
-#include <vector>
 
 #include "tests/e2e/app_session.h"
 
 namespace e2e {
-
-// Rows of a table of the app's local store, each as its columns' texts.
-inline std::vector<std::map<std::string, std::string>> storeTable(const std::string& dataDir, const std::string& table) {
-    std::vector<std::map<std::string, std::string>> rows;
-    sqlite3* db = nullptr;
-    const std::string path = dataDir + "/documents/ObrixT.db";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return rows;
-    }
-    sqlite3_stmt* query = nullptr;
-    // The table's name is one of this file's own constants.
-    const std::string sql = "SELECT * FROM " + table + " ORDER BY rowid";
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            std::map<std::string, std::string> row;
-            for (int i = 0; i < sqlite3_column_count(query); ++i) {
-                const auto* text = sqlite3_column_text(query, i);
-                row[sqlite3_column_name(query, i)] = text ? reinterpret_cast<const char*>(text) : "";
-            }
-            rows.push_back(std::move(row));
-        }
-    }
-    sqlite3_finalize(query);
-    sqlite3_close(db);
-    return rows;
-}
 
 class Shifts : public EndToEndTest {
 protected:

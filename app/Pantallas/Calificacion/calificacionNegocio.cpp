@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Controlador/controlBotones.h"
+#include "Pantallas/Calificacion/listaCalificaciones.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/Componentes/seccion_calificacion.h"
 #include "Vista/M.h"
@@ -187,26 +188,7 @@ void MuestraCalificacion(const std::string& codigoNegocio, const std::string& ig
 }
 
 void imprimeCalificaciones(const motor::Json& respuesta, const std::string&, std::function<void()> volver) {
-    Object g = listado.abrir();
-    const double f = fontsize;
-    Object barra = M::fondoyBarra("Detalle de calificación", g);
-    icono::icono_regresar(f, barra.y(), 0, g);
-    button::botonInvisible(controlBotones::Regresar(g, std::move(volver)), limites::left() + f, barra.y(), 5 * f,
-                           2.3 * f, g, "regresar");
-    // The list starts at the bar's lower edge, wherever the bar stands (below a status bar, or
-    // down with a cropped top).
-    const double bajoBarra = barra.y() + barra.height() / 2;
-    auto vista = M::scrollView(bajoBarra, 0, 768, limites::bottom() - bajoBarra, "detalleCalificacion_scroll");
-    g.insert(vista.object());
-    PeticionServidor::Columnas filas(respuesta, {"DESCRIPCION_CALIFICACION", "CALIFICACION"});
-    double y = 1.7 * f;
-    for (PeticionServidor::Fila fila : filas) {
-        componente::seccion_calificacion(fila.texto("DESCRIPCION_CALIFICACION"), propiedades::centerX, y,
-                                         motor::screen::safeWidth(), vista.content(),
-                                         "detalle_calificacion_" + std::to_string(fila.indice()), "",
-                                         fila.numero("CALIFICACION"));
-        y += 3 * f;
-    }
+    listaCalificaciones::dibujar(listado, respuesta, [volver](Object g) { return controlBotones::Regresar(g, volver); });
 }
 
 }  // namespace calificacionNegocio

@@ -1,5 +1,6 @@
 #include "Pantallas/Negocio/fichaDetalle.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "PeticionServidor/lectura.h"
@@ -157,6 +158,42 @@ Object DetalleTurnoTareasSolicitud(double y, Object parent, const motor::Json& r
     if (const motor::Json* lista = PeticionServidor::valor(registro, "DESCRIPCION_TAREA"); lista && lista->is_array())
         for (const motor::Json& t : *lista) descripciones.push_back(PeticionServidor::textoDe(t).value_or(""));
     return tareas(y, parent, descripciones);
+}
+
+namespace {
+
+// The vertical extent of what a group draws, its own groups' contents included (a group's own
+// size also counts its origin).
+void extension(Object g, const Object& excluido, double dy, double& desde, double& hasta, bool& hay) {
+    for (int i = 0; i < g.numChildren(); ++i) {
+        Object o = g.child(i);
+        // Rules stand where their ends are, not where their position says: the texts and
+        // pictures around them frame the panel.
+        if (o == excluido || (o.numChildren() == 0 && o.height() < 2)) continue;
+        if (o.numChildren() > 0) {
+            extension(o, excluido, dy + o.y(), desde, hasta, hay);
+            continue;
+        }
+        const double top = dy + o.y() - o.height() * o.anchorY();
+        const double bottom = top + o.height();
+        desde = hay ? std::min(desde, top) : top;
+        hasta = hay ? std::max(hasta, bottom) : bottom;
+        hay = true;
+    }
+}
+
+}  // namespace
+
+double apilar(Object panel, double arriba) {
+    Object g = panel.parent();
+    double desde = 0, hasta = 0;
+    bool hay = false;
+    extension(g, panel, 0, desde, hasta, hay);
+    const double margen = 0.4 * fontsize;
+    panel.setSize(panel.width(), hasta - desde + 2 * margen);
+    panel.setY((desde + hasta) / 2);
+    g.setY(arriba + margen - desde);
+    return arriba + hasta - desde + 2 * margen + 0.3 * fontsize;
 }
 
 }  // namespace fichaDetalle

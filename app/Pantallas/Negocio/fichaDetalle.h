@@ -28,4 +28,9 @@ motor::Object DetalleTurnoInformacionSolicitud(double y, double x, double escala
 motor::Object DetalleTurnoObservacionesPostulacion(double y, motor::Object parent, const filesqlite::Registro& turno);
 motor::Object DetalleTurnoTareasSolicitud(double y, motor::Object parent, const motor::Json& tareas);
 
+// Stacks a panel drawn by one of the builders above: its group moves so that its content starts
+// just under `arriba`, and its background shrinks to frame the content alone (the picture is far
+// taller than most panels' texts). Returns where the next panel may start.
+double apilar(motor::Object panel, double arriba);
+
 }  // namespace fichaDetalle

@@ -1,5 +1,6 @@
 #pragma once
 // The toolkit's composite components, reached as `componente`: one header per member.
+#include "Vista/Componentes/FichaBusqueda.h"
 #include "Vista/Componentes/Notificacion.h"
 #include "Vista/Componentes/calendario.h"
 #include "Vista/Componentes/campoRegistro.h"

@@ -1,0 +1,7 @@
+#include "Vista/notificacion.h"
+
+namespace notificacion {
+
+void notificacionUnBoton() {}
+
+}  // namespace notificacion
