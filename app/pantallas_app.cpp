@@ -7,6 +7,8 @@
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "Pantallas/Persona/fichaAlbumFotos.h"
 #include "Pantallas/Persona/fichaClave.h"
+#include "Pantallas/Persona/fichaEstudios.h"
+#include "Pantallas/Persona/fichaExperiencia.h"
 #include "Pantallas/Persona/fichaHistorial.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
@@ -50,6 +52,10 @@ void registrar() {
     pantalla::registrarEntrada("fichaPerfil", fichaPerfil::fichaDePerfil);
     pantalla::registrarEntrada("fichaAlbum", fichaAlbumFotos::fichaAlbum);
     pantalla::registrarEntrada("EditarFoto", [] { fichaAlbumFotos::EditarFoto("Foto" + menu_trab_prin::returncodigo() + ".jpg"); });
+    pantalla::registrarEntrada("visualizacionEstudios", fichaEstudios::visualizacionEstudios);
+    pantalla::registrarEntrada("nuevosEstudios", fichaEstudios::nuevosEstudios);
+    pantalla::registrarEntrada("visualizacionExperiencia", fichaExperiencia::visualizacionExperiencia);
+    pantalla::registrarEntrada("nuevaExperiencia", fichaExperiencia::nuevaExperiencia);
     pantalla::registrarEntrada("actualizar_datos", [] { actualizar_datos::main(1); });
     pantalla::registrarEntrada("terminos", [] { terminosycondicionespdf::main(menu_trab_prin::returncodigo()); });
     pantalla::registrarEntrada("actualizar_ubicacion", actualizar_ubicacion::main);

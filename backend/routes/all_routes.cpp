@@ -19,6 +19,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerRatingRoutes(registry);
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
+    registerStudiesRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

@@ -238,15 +238,36 @@ public:
 
     // Into a drawn field, named as `find` names objects (its placeholder, say): a tap opens its
     // native field, the text goes in key by key, a tap on the blocker at the top of the screen
-    // ends the editing.
-    bool typeInto(const Json& field, const std::string& text) {
+    // ends the editing. `replace` empties the field first (else the text goes after what it held).
+    bool typeInto(const Json& field, const std::string& text, bool replace = false) {
         Json tap = field;
         tap["cmd"] = "tap";
         if (!send(tap).value("ok", false)) return false;
-        const Json typed = send({{"cmd", "type"}, {"text", text}});
+        if (replace && !send({{"cmd", "clearText"}}).value("ok", false)) return false;
+        const Json typed = text.empty() && replace ? Json{{"ok", true}} : send({{"cmd", "type"}, {"text", text}});
         EXPECT_EQ(typed.value("ok", false), true) << typed.dump();
         const Json closed = send({{"cmd", "tap"}, {"x", 384}, {"y", 20}});
         return typed.value("ok", false) && closed.value("ok", false);
+    }
+
+    // The text of the object named `id`: "(absent)" when there is none, "(no text)" when it holds none.
+    std::string textOf(const std::string& id) {
+        auto f = find({{"id", id}});
+        return f ? (*f)["object"].value("text", std::string("(no text)")) : std::string("(absent)");
+    }
+    bool scrollTo(const std::string& scroll, double position) {
+        return send({{"cmd", "scroll"}, {"id", scroll}, {"position", position}}).value("ok", false);
+    }
+    // Scrolls the view down until the object shows, and a little further so it shows whole (or,
+    // for one near the top that would go out of view again, back to where it showed).
+    bool reveal(const std::string& scroll, const std::string& id) {
+        for (double position = 0; position >= -3000; position -= 150) {
+            if (!scrollTo(scroll, position)) return false;
+            if (!showsId(id)) continue;
+            if (scrollTo(scroll, position - 250) && showsId(id)) return true;
+            return scrollTo(scroll, position) && showsId(id);
+        }
+        return false;
     }
 
     // ---- alerts ----
@@ -343,6 +364,11 @@ inline bool onStandIn(AppSession& app, const std::string& title) {
 // A screen of the app by its title, not a stand-in.
 inline bool onScreen(AppSession& app, const std::string& title) {
     return app.shows(title) && !app.shows("Esta sección estará disponible muy pronto.");
+}
+
+// The profile hub from the home's photo.
+inline bool openHub(AppSession& app) {
+    return app.tapId("btn_subirfoto") && app.waitUntil([&] { return onScreen(app, "Perfil Vidizuv"); });
 }
 
 // A seed worker of the demo back end, as the home shows them.

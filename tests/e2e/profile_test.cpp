@@ -26,26 +26,11 @@ protected:
         l.sets = {"map.tiles=" + raiz + "/tiles/{z}/{x}/{y}.png", "map.geocoder=" + raiz + "/reverse"};
         return l;
     }
-    static std::string textOf(AppSession& app, const std::string& id) {
-        auto f = app.find({{"id", id}});
-        return f ? (*f)["object"].value("text", std::string("(no text)")) : std::string("(absent)");
-    }
-    static bool scrollTo(AppSession& app, const std::string& id, double position) {
-        return app.send({{"cmd", "scroll"}, {"id", id}, {"position", position}}).value("ok", false);
-    }
-    // Scrolls the view down until the object shows, and a little further so it shows whole.
-    static bool reveal(AppSession& app, const std::string& scroll, const std::string& id) {
-        for (double position = 0; position >= -3000; position -= 150) {
-            if (!scrollTo(app, scroll, position)) return false;
-            if (app.showsId(id)) return scrollTo(app, scroll, position - 250) && app.showsId(id);
-        }
-        return false;
-    }
+    static std::string textOf(AppSession& app, const std::string& id) { return app.textOf(id); }
+    static bool reveal(AppSession& app, const std::string& scroll, const std::string& id) { return app.reveal(scroll, id); }
     static void pick(AppSession& app, const std::string& path) { app.must({{"cmd", "pickPhoto"}, {"path", path}}); }
     // The hub from the home's photo.
-    static bool openHub(AppSession& app) {
-        return app.tapId("btn_subirfoto") && app.waitUntil([&] { return onScreen(app, "Perfil Vidizuv"); });
-    }
+    static bool openHub(AppSession& app) { return e2e::openHub(app); }
     std::string uploaded(const std::string& folder, const std::string& name) {
         return backend.dataDir() + "/Archivos/Obrix/" + folder + "/" + name;
     }
