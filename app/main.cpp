@@ -17,6 +17,7 @@
 #include "motor/device/system.h"
 #include "motor/engine.h"
 #include "motor/files/paths.h"
+#include "motor/media/photo_picker.h"
 #include "motor/render/screenshot.h"
 #include "motor/scene/prefetch.h"
 #include "motor/secure/secure_store.h"
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
         // start can sign in silently, as on a phone).
         if (!std::getenv("OBRIX_TEST_KEYRING")) motor::secure::useMemoryBackend();
         motor::device::setRecording(true);
+        // The picker answers from the session's script (a cancel when nothing is queued): a
+        // file dialog in a window of its own would wait for a person who is not there.
+        motor::media::setPickerScripted(true);
     }
 
     motor::StartOptions start;

@@ -57,9 +57,17 @@ void registrar() {
     pantalla::registrarEntrada("visualizacionExperiencia", fichaExperiencia::visualizacionExperiencia);
     pantalla::registrarEntrada("nuevaExperiencia", fichaExperiencia::nuevaExperiencia);
     pantalla::registrarEntrada("actualizar_datos", [] { actualizar_datos::main(1); });
-    pantalla::registrarEntrada("terminos", [] { terminosycondicionespdf::main(menu_trab_prin::returncodigo()); });
+    // The terms lie over the identity editor that asked for them; accepting shows it again.
+    pantalla::registrarEntrada("terminos", [] {
+        actualizar_datos::main(1);
+        terminosycondicionespdf::main(menu_trab_prin::returncodigo());
+    });
     pantalla::registrarEntrada("actualizar_ubicacion", actualizar_ubicacion::main);
-    pantalla::registrarEntrada("UbicacionObrix", [] { UbicacionObrix::VisualizarUbicacion(UbicacionObrix::nuevoRegistro(), {}); });
+    // The picker lies over the locations editor, as when its main location is tapped.
+    pantalla::registrarEntrada("UbicacionObrix", [] {
+        actualizar_ubicacion::main();
+        UbicacionObrix::VisualizarUbicacion(UbicacionObrix::nuevoRegistro(), {});
+    });
     // The crop opens on the picker's answer; with none it goes back to the profile.
     pantalla::registrarEntrada("AjusteFoto", [] { AjusteFoto::main(std::nullopt); });
     pantalla::registrarEntrada("menu_trab", [] {

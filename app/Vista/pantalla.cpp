@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "motor/core/containment.h"
+#include "motor/log/log.h"
 #include "motor/scene/display.h"
 
 namespace pantalla {
@@ -38,7 +39,7 @@ bool Vigente::operator()() const {
     return actual && *actual == generacion_ && grupo_.alive();
 }
 
-Pantalla::Pantalla(std::string id) : id_(std::move(id)), generacion_(std::make_shared<unsigned>(0)) {
+Pantalla::Pantalla(motor::log::Literal id) : nombre_(id), id_(id.c_str()), generacion_(std::make_shared<unsigned>(0)) {
     registro().push_back(this);
 }
 
@@ -59,6 +60,8 @@ motor::Object Pantalla::abrir() {
 }
 
 void Pantalla::cerrar() {
+    // Which screen went, so a stage left empty can be traced to the screen that left it.
+    if (grupo_.alive()) motor::log::event(nombre_, "closed", 0);
     ++*generacion_;
     grupo_.remove();
     // A handle keeps its object in memory: a closed screen lets its pictures go.

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Controlador/controlBotones.h"
+#include "motor/log/log.h"
 #include "motor/scene/object.h"
 
 namespace pantalla {
@@ -44,8 +45,9 @@ private:
 
 class Pantalla {
 public:
-    // `id` names the screen's group (tests and automation find the screen by it).
-    explicit Pantalla(std::string id);
+    // `id` names the screen's group (tests and automation find the screen by it). It is a
+    // literal of the source, so the log may name the screen.
+    explicit Pantalla(motor::log::Literal id);
     ~Pantalla();
     Pantalla(const Pantalla&) = delete;
     Pantalla& operator=(const Pantalla&) = delete;
@@ -74,6 +76,7 @@ public:
     motor::TouchListener ir(accionNavegacion siguiente);
 
 private:
+    motor::log::Literal nombre_;
     std::string id_;
     motor::Object grupo_;
     std::shared_ptr<unsigned> generacion_;

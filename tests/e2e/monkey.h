@@ -80,7 +80,7 @@ private:
         std::ostringstream out;
         out << "monkey seed " << seed_ << " after " << figures_.events << " events: " << trouble << "\nlast events:\n";
         for (const auto& e : last_) out << "  " << e << "\n";
-        if (app_) out << "app's error stream (end):\n" << app_->stderrTail(2500);
+        if (app_) out << "app's error stream (end):\n" << app_->stderrTail(8000);
         return out.str();
     }
 
@@ -111,6 +111,8 @@ private:
     std::vector<Json> onScreenObjects(bool touchableOnly) {
         Json dump;
         if (!send({{"cmd", "dump"}}, &dump).empty() || !dump.contains("objects")) return {};
+        // Marked in the event list, so a dead end's report shows which event emptied the stage.
+        if (dump["objects"].empty()) note("  (the stage is empty)");
         std::vector<Json> out;
         for (const auto& o : dump["objects"])
             if (o.value("onScreen", false) && (!touchableOnly || o.value("touchable", false))) out.push_back(o);
@@ -340,7 +342,21 @@ private:
             if (const std::string t = send({{"cmd", "advance"}, {"ms", 1000}}); !t.empty()) return t;
             if (const std::string t = send({{"cmd", "wait"}, {"ms", 100}}); !t.empty()) return t;
         }
-        return "a settled screen with nothing to touch (screen \"" + current + "\")";
+        return "a settled screen with nothing to touch (screen \"" + current + "\"; on the stage: " + stageIds() + ")";
+    }
+
+    // The named objects on the stage, seen or not, for a dead end's report.
+    std::string stageIds() {
+        Json dump;
+        if (!send({{"cmd", "dump"}}, &dump).empty() || !dump.contains("objects")) return "no dump";
+        std::string ids;
+        int named = 0;
+        for (const auto& o : dump["objects"]) {
+            const std::string id = o.value("id", "");
+            if (id.empty() || ++named > 40) continue;
+            ids += id + (o.value("onScreen", false) ? "" : "(unseen)") + " ";
+        }
+        return std::to_string(dump["objects"].size()) + " objects, " + ids;
     }
 
     // Quits once the back end has answered, and wants a clean exit (a sanitizer's report at exit

@@ -40,11 +40,7 @@ TEST_P(RandomEvents, NoCrashHangContainedErrorStuckOverlayOrDeadEnd) {
     EXPECT_EQ(trouble, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEvents, ::testing::Values(1u, 2u, 4u));
-// Seed 3 leaves an empty stage after about 300 events (the business rating opened by name, its
-// thumbs and send, the exit alert's "No", the probe switched): a dead end still to be found. It is
-// kept here, disabled, so it can be replayed with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_EmptyStageStillToBeFound, RandomEvents, ::testing::Values(3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEvents, ::testing::Values(1u, 2u, 3u, 4u));
 
 }  // namespace
 }  // namespace e2e
