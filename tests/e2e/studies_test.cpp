@@ -349,19 +349,22 @@ TEST_P(Actualmente, FillsTheEndDateWithTodayAndTickedTwiceEmptiesIt) {
 INSTANTIATE_TEST_SUITE_P(Secciones, Actualmente, ::testing::Values(&kEstudios, &kExperiencia),
                          [](const auto& caso) { return std::string(caso.param->nombre); });
 
-// The lists and forms on the tablet, for a look at the screenshots.
-TEST_F(Secciones, TheScreensOnTheTablet) {
+// The lists and forms on the larger profiles, for a look at the screenshots.
+class EnPerfiles : public Secciones, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EnPerfiles, TheListsAndFormsAreReachedAndLeft) {
+    const std::string perfil = GetParam();
     Launch l = launch();
-    l.profile = "tablet";
+    l.profile = perfil;
     auto app = start(l);
     ASSERT_TRUE(reachHome(*app, kValentina));
     ASSERT_TRUE(abrirLista(*app, kEstudios));
-    app->screenshot("studies-list-tablet");
+    app->screenshot("studies-list-" + perfil);
     ASSERT_TRUE(app->tapId("agregar_estudio"));
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId("guardar_estudio"); }));
     ASSERT_TRUE(app->tapId(kNivel));
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId(std::string(kNivel) + "_1"); }));
-    app->screenshot("studies-form-dropdown-tablet");
+    app->screenshot("studies-form-dropdown-" + perfil);
     ASSERT_TRUE(app->tapId(kNivel));
     ASSERT_TRUE(app->tapId("volver_nuevo_estudio"));
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId("agregar_estudio") && !loading(*app); }));
@@ -370,13 +373,16 @@ TEST_F(Secciones, TheScreensOnTheTablet) {
     ASSERT_TRUE(settle(*app));
     ASSERT_TRUE(app->tapId("experiencia"));
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId("agregar_experiencia") && !loading(*app); }));
-    app->screenshot("experience-list-tablet");
+    app->screenshot("experience-list-" + perfil);
     ASSERT_TRUE(app->tapId("agregar_experiencia"));
     ASSERT_TRUE(app->waitUntil([&] { return app->showsId("guardar_experiencia"); }));
-    app->screenshot("experience-form-tablet");
+    app->screenshot("experience-form-" + perfil);
     EXPECT_EQ(app->containedErrors(), Json::array());
     EXPECT_EQ(quit(*app), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Secciones, EnPerfiles, ::testing::Values("tablet"),
+                         [](const auto& caso) { return caso.param; });
 
 }  // namespace
 }  // namespace e2e
