@@ -15,6 +15,11 @@ int& timeoutSetting() {
     return ms;
 }
 
+int& enCurso() {
+    static int n = 0;
+    return n;
+}
+
 // A transport that did not decode the body (a test's) has it decoded here.
 void deliver(const std::function<void(const Response&)>& onReply, const Response& response) {
     Response decoded;
@@ -50,8 +55,14 @@ void post(const std::string& url, const std::string& body, std::function<void(co
         return;
     }
     recordRequest("POST", url, body);
+    ++enCurso();
     transport.post(PostRequest{url, body, kFormContentType, requestTimeoutMs()},
-                   [onReply = std::move(onReply)](const Response& response) { deliver(onReply, response); });
+                   [onReply = std::move(onReply)](const Response& response) {
+                       --enCurso();
+                       deliver(onReply, response);
+                   });
 }
+
+int postsInFlight() { return enCurso(); }
 
 }  // namespace motor::net

@@ -23,6 +23,8 @@ void post(const std::string& url, const std::string& body, std::function<void(co
 // Inactivity time-out of POSTs and downloads: the "net.timeout" setting (30 s, the platform's
 // default); tests may shorten it (0 or less gives the setting back its say).
 void setRequestTimeoutMs(int ms);
+// Posts sent whose reply (or failure) has not been handed to its handler yet.
+int postsInFlight();
 int requestTimeoutMs();
 
 }  // namespace motor::net

@@ -2,6 +2,7 @@
 // what the app sent.
 #include "motor/automation/command_fields.h"
 #include "motor/automation/driver.h"
+#include "motor/net/http.h"
 #include "motor/net/probe_override.h"
 #include "motor/net/request_log.h"
 
@@ -27,7 +28,7 @@ Json requestsVerb(const Json& c) {
     Json list = Json::array();
     for (const auto& r : recordedRequests()) list.push_back({{"method", r.method}, {"path", r.path}, {"route", r.route}});
     if (clear) clearRecordedRequests();
-    return Json{{"requests", list}};
+    return Json{{"requests", list}, {"inFlight", postsInFlight()}};
 }
 
 }  // namespace

@@ -219,6 +219,10 @@ public:
         return waitUntil([&] { return pendingTimers() >= count; });
     }
 
+    // Requests the app has sent whose replies its handlers have not had yet (a reply the back
+    // end has sent may still be on its way in or being read).
+    int postsInFlight() { return send({{"cmd", "requests"}}).value("inFlight", -1); }
+
     // ---- the screen ----
     std::optional<Json> find(const Json& query) {
         Json command = query;

@@ -120,7 +120,7 @@ protected:
             const std::size_t seen = backend.requests().size();
             if (requestPending()) return false;
             app.wait(80);
-            return !requestPending() && backend.requests().size() == seen;
+            return !requestPending() && backend.requests().size() == seen && app.postsInFlight() == 0;
         });
     }
 

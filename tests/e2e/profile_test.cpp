@@ -146,10 +146,10 @@ TEST_P(Identidad, TheIncompleteWorkerCompletesTheRecordAcceptsTheTermsAndUploads
     EXPECT_TRUE(backend.requests("Persona/ActualizarInformacionBasica").empty());
     ASSERT_TRUE(app->pressAlert("OK"));
     ASSERT_TRUE(app->waitUntil([&] { return app->shows("Términos"); }));
+    // The texts are drawn 1.2 s after the probe's answer, which comes in real time.
     app->advance(1000);
     EXPECT_FALSE(app->showsId("terminos"));
-    app->advance(250);
-    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("terminos"); }));
+    ASSERT_TRUE(app->advanceUntil([&] { return app->showsId("terminos"); }, 100, 5000));
     EXPECT_TRUE(app->showsPiece("TÉRMINOS Y CONDICIONES DE USO"));
     app->screenshot(std::string("terms-") + c.name);
     ASSERT_TRUE(app->tapId("terminos"));

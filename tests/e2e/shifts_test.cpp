@@ -63,10 +63,16 @@ protected:
     }
 
     // From the home's "Turnos" tab to the list drawn from its reply ("Confirmados").
+    // The list is drawn at once and its rows when the reply comes, which the overlay announces
+    // only once the probe has answered: a case waits for the reply itself.
+    bool listAnswered(AppSession& app, int before) {
+        return app.waitUntil([&] { return backend.answered(kLista) > before && onShiftList(app); });
+    }
     bool openList(AppSession& app) {
         // The home may still be drawing itself anew from the record it asked for.
-        return app.waitUntil([&] { return onHome(app) && app.showsId("turnos") && !loading(app); }) && app.tapId("turnos") &&
-               app.waitUntil([&] { return onShiftList(app); });
+        if (!app.waitUntil([&] { return onHome(app) && app.showsId("turnos") && !loading(app); })) return false;
+        const int before = backend.answered(kLista);
+        return app.tapId("turnos") && listAnswered(app, before);
     }
     static bool tabOpen(AppSession& app, const std::string& label) {
         const auto found = app.find({{"text", label}});
@@ -74,7 +80,8 @@ protected:
     }
     // A tab tapped once the tabs answer (800 ms after the list opened).
     bool openTab(AppSession& app, const std::string& label) {
-        return app.tapId("pestana_" + label) && app.waitUntil([&] { return onShiftList(app) && tabOpen(app, label); });
+        const int before = backend.answered(kLista);
+        return app.tapId("pestana_" + label) && listAnswered(app, before) && tabOpen(app, label);
     }
     static std::string count(AppSession& app, const std::string& label) {
         const auto found = app.find({{"id", "conteo_" + label}});
