@@ -45,9 +45,11 @@ CamposFecha filaFecha(const Marco& m, double y, const std::string& texto, const 
         return input::textField(m.scroll.object(), x, yCampos, nombre + "_" + id, hint, std::string("number"),
                                 var + sufijo, "", false, ancho);
     };
-    const double x0 = izquierda(m) + paso / 2;
-    return {numero(x0, "dia", "  Día", "dia_input"), numero(x0 + paso, "mes", "  Mes", "mes_input"),
-            numero(x0 + 2 * paso, "anio", "  Año", "year_input")};
+    // Flush with the full-width fields on both sides.
+    const double x0 = izquierda(m) + ancho / 2;
+    const double separacion = (m.anchoCampos - ancho) / 2;
+    return {numero(x0, "dia", "  Día", "dia_input"), numero(x0 + separacion, "mes", "  Mes", "mes_input"),
+            numero(x0 + 2 * separacion, "anio", "  Año", "year_input")};
 }
 
 Fecha leerFecha(const std::string& sufijo) {
