@@ -61,7 +61,7 @@ const componente::Opciones& nivel_escolaridad() {
 
 Object crearcombo(double x, double y, double ancho, Object parent) {
     valoresFormulario::remove(kNivel);
-    return componente::crearcombo(nivel_escolaridad(), x, y, "Nivel de escolaridad", {}, ancho, parent, kNivel);
+    return componente::crearcombo(nivel_escolaridad(), x, y, "Nivel de escolaridad", {}, ancho, parent, kNivel, true);
 }
 
 std::optional<std::string> nivelElegido() {

@@ -24,6 +24,7 @@ struct Combo {
     Opciones opciones;
     double x = 0, y = 0, ancho = 0, alto = 0;
     std::string varName;
+    bool bajoLaCaja = false;
     Object grupo, caja, etiqueta, lista;
 };
 
@@ -54,7 +55,7 @@ void abrirLista(const std::shared_ptr<Combo>& c) {
     const double f = unidad();
     c->lista = motor::display::newGroup(c->grupo);
     const std::weak_ptr<Combo> debil = c;
-    double yFila = c->y + 0.25 * c->alto;
+    double yFila = c->y + (c->bajoLaCaja ? c->alto : 0.25 * c->alto);
     for (std::size_t i = 0; i < c->opciones.size(); ++i) {
         auto alSoltar = [debil, i](const motor::TouchEvent& e) {
             auto combo = debil.lock();
@@ -73,7 +74,7 @@ void abrirLista(const std::shared_ptr<Combo>& c) {
 }  // namespace
 
 Object crearcombo(const Opciones& opciones, double x, double y, const std::string& etiqueta, input::Ignorado,
-                  std::optional<double> ancho, Object parent, const std::string& varName) {
+                  std::optional<double> ancho, Object parent, const std::string& varName, bool bajoLaCaja) {
     const double f = unidad();
     auto c = std::make_shared<Combo>();
     c->opciones = opciones;
@@ -82,6 +83,7 @@ Object crearcombo(const Opciones& opciones, double x, double y, const std::strin
     c->ancho = ancho ? *ancho : 0.9 * motor::screen::visibleWidth();
     c->alto = 1.1 * f;
     c->varName = varName;
+    c->bajoLaCaja = bajoLaCaja;
     c->grupo = motor::display::newGroup(input::destino(parent));
     c->grupo.setId("desplegable_" + varName);
 

@@ -15,7 +15,9 @@ namespace componente {
 // (x, y): the box's centre. width: none is 0.9 of the visible width. parent: the screen's scroll
 // view (its object or its content), which takes the drags that start on the box or a row. The
 // returned group holds the box, its label and arrow, and the open list above them.
+// bajoLaCaja: the rows start under the box, which stays in view, instead of over its lower part.
 motor::Object crearcombo(const Opciones& opciones, double x, double y, const std::string& etiqueta, input::Ignorado,
-                         std::optional<double> ancho, motor::Object parent, const std::string& varName);
+                         std::optional<double> ancho, motor::Object parent, const std::string& varName,
+                         bool bajoLaCaja = false);
 
 }  // namespace componente
