@@ -99,13 +99,21 @@ void registrar() {
     pantalla::registrarEntrada("ingresar_horarios", [] { ingresar_horarios::main(1); });
     pantalla::registrarEntrada("fichaHistorial", fichaHistorial::listadoHistorial);
     pantalla::registrarEntrada("pazysalvo", [] { pazysalvo::main("9226", "FE"); });
-    pantalla::registrarEntrada("paz", [] { paz::main("9226"); });
+    // The document lies over the clearance; "Aceptar" shows it again.
+    pantalla::registrarEntrada("paz", [] {
+        pazysalvo::main("9226", "FE");
+        paz::main("9226");
+    });
     pantalla::registrarEntrada("calificacionNegocio", [] {
         calificacionNegocio::calificacionTurno(
             {.NOMBRE = "Restaurante La Candelaria", .CODIGO = "1", .CODIGO_SERVICIO_DISPONIBILIDAD = "9226"});
     });
-    pantalla::registrarEntrada("detalleCalificacion",
-                               [] { calificacionNegocio::MuestraCalificacion("1", "", menu_trab_prin::main); });
+    // The ratings are drawn once they arrive, over the screen that asked for them; without a
+    // connection that screen stays.
+    pantalla::registrarEntrada("detalleCalificacion", [] {
+        menu_trab_prin::main();
+        calificacionNegocio::MuestraCalificacion("1", "", menu_trab_prin::main);
+    });
     pantalla::registrarEntrada("turnos", [] { turnos::main(2); });
     pantalla::registrarEntrada("fichaDetalleTurno", [] { fichaDetalleTurno::fichaDeBusqueda("9221", "1", menu_trab_prin::main); });
     pantalla::registrarEntrada("cancelacion", [] { cancelacion::main("9221", menu_trab_prin::main, "C", 1); });

@@ -17,9 +17,7 @@ run_preset() {
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset: tests"
   # The session wrapper gives the tests a private D-Bus session with an unlocked keyring.
-  # A case that fails is run again, up to three times: a few end-to-end cases and the random-event
-  # run still fail now and then when the machine is busy, and a real fault fails every time.
-  bash scripts/with-session.sh ctest --preset "$preset" -j "$jobs" --repeat until-pass:3
+  bash scripts/with-session.sh ctest --preset "$preset" -j "$jobs"
 }
 
 presets=("${@:-debug asan}")

@@ -370,11 +370,6 @@ inline bool onScreen(AppSession& app, const std::string& title) {
     return app.shows(title) && !app.shows("Esta sección estará disponible muy pronto.");
 }
 
-// The profile hub from the home's photo.
-inline bool openHub(AppSession& app) {
-    return app.tapId("btn_subirfoto") && app.waitUntil([&] { return onScreen(app, "Perfil Vidizuv"); });
-}
-
 // A seed worker of the demo back end, as the home shows them.
 struct Worker {
     std::string email;
@@ -432,6 +427,17 @@ protected:
         return typeLogin(app, worker) && app.waitUntil([&] { return app.shows(worker.name); });
     }
     static bool reachHome(AppSession& app, const Worker& worker) { return reachSignIn(app) && signIn(app, worker); }
+
+    // The profile hub from the home's photo: drawn at once, its summary's sections once the reply
+    // has been read.
+    bool openHub(AppSession& app) {
+        const int before = backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas");
+        return app.tapId("btn_subirfoto") && app.waitUntil([&] {
+                   return onScreen(app, "Perfil Vidizuv") &&
+                          backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas") > before &&
+                          app.postsInFlight() == 0;
+               });
+    }
 
     // Ends a session once the back end has answered all it was asked and the app has had a
     // moment for the answers, so a case sees every request its steps caused. (Ending with a

@@ -29,8 +29,6 @@ protected:
     static std::string textOf(AppSession& app, const std::string& id) { return app.textOf(id); }
     static bool reveal(AppSession& app, const std::string& scroll, const std::string& id) { return app.reveal(scroll, id); }
     static void pick(AppSession& app, const std::string& path) { app.must({{"cmd", "pickPhoto"}, {"path", path}}); }
-    // The hub from the home's photo.
-    static bool openHub(AppSession& app) { return e2e::openHub(app); }
     std::string uploaded(const std::string& folder, const std::string& name) {
         return backend.dataDir() + "/Archivos/Obrix/" + folder + "/" + name;
     }

@@ -146,7 +146,8 @@ TEST_F(Secciones, AStudyRefusedByEachCheckThenSavedWithItsTypedDates) {
     // Another form's drop-down first: the identity editor's document type.
     ASSERT_TRUE(openHub(*app));
     ASSERT_TRUE(app->tapId("editar_telefono"));
-    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("tipo_documento"); }));
+    ASSERT_TRUE(app->waitUntil([&] { return app->textOf("primer_nombre_etiqueta") == "Valentina" && !loading(*app); }));
+    ASSERT_TRUE(settle(*app));
     ASSERT_TRUE(app->tapId("tipo_documento"));
     app->advance(400);
     ASSERT_TRUE(app->tapId("tipo_documento"));
