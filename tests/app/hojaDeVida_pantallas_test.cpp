@@ -134,6 +134,10 @@ TEST_F(HojaDeVida, OfflineASaveShowsTheRegistroAlertSendsNothingAndKeepsTheForm)
         {"year_inputFin", "2021"},           {"nombreNegocio_input", "Café"}, {"jefe_input", "Ana"},
         {"jefeTelefono_input", "3001112233"}, {"TextCiudad", "Cali"}};
     for (const auto& [variable, valor] : valores) valoresFormulario::set(variable, std::string(valor));
+    // The industry tick toggles and stays on the form.
+    EXPECT_FALSE(fichaExperiencia::industria());
+    ASSERT_TRUE(obrix_test::tocarId("industria_experiencia"));
+    EXPECT_TRUE(fichaExperiencia::industria());
     motor::net::setProbeAnswer(false);
     ASSERT_TRUE(obrix_test::tocarId("guardar_experiencia"));
     obrix_test::esperar([] { return !obrix_test::alertas().empty(); });
@@ -145,6 +149,7 @@ TEST_F(HojaDeVida, OfflineASaveShowsTheRegistroAlertSendsNothingAndKeepsTheForm)
     EXPECT_EQ(pedidas("Persona/AgregarExperiencia"), 0);
     EXPECT_TRUE(fichaExperiencia::formularioVisible());
     EXPECT_EQ(valoresFormulario::texto("cargo_input"), "Barista");
+    EXPECT_TRUE(fichaExperiencia::industria());
 }
 
 }  // namespace
