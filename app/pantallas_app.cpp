@@ -6,6 +6,8 @@
 #include "Pantallas/Calificacion/calificacionNegocio.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "Pantallas/Persona/fichaAlbumFotos.h"
+#include "Pantallas/Persona/fichaAreas/fichaAreas.h"
+#include "Pantallas/Persona/fichaHabilidades.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaEstudios.h"
 #include "Pantallas/Persona/fichaExperiencia.h"
@@ -51,6 +53,13 @@ void registrar() {
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
     pantalla::registrarEntrada("fichaPerfil", fichaPerfil::fichaDePerfil);
     pantalla::registrarEntrada("fichaAlbum", fichaAlbumFotos::fichaAlbum);
+    pantalla::registrarEntrada("fichaAreas", fichaAreas::fichaDatos);
+    pantalla::registrarEntrada("fichaAgregarArea", fichaAreas::fichaAgregarArea);
+    // The skills of the worker's first area, over the areas list as its card opens them.
+    pantalla::registrarEntrada("fichaHabilidades", [] {
+        fichaAreas::fichaDatos();
+        fichaHabilidades::fichaDatos("1");
+    });
     pantalla::registrarEntrada("EditarFoto", [] { fichaAlbumFotos::EditarFoto("Foto" + menu_trab_prin::returncodigo() + ".jpg"); });
     pantalla::registrarEntrada("visualizacionEstudios", fichaEstudios::visualizacionEstudios);
     pantalla::registrarEntrada("nuevosEstudios", fichaEstudios::nuevosEstudios);

@@ -6,6 +6,7 @@
 #include "Vista/txt.h"
 #include "fontsize.h"
 #include "motor/log/log.h"
+#include "motor/touch/touch.h"
 #include "motor/widgets/image_button.h"
 
 namespace button {
@@ -50,6 +51,17 @@ Object filaCompleta(double x, double y, Object group, const std::string& id, Lis
 }  // namespace
 
 bool superaUmbral(const motor::TouchEvent& e) { return std::fabs(e.y - e.yStart) > umbralArrastre; }
+
+Listener alSoltar(std::function<void()> accion, Object dentro) {
+    return [accion = std::move(accion), dentro](const motor::TouchEvent& e) {
+        if (e.phase == motor::Phase::Moved && superaUmbral(e)) {
+            motor::touch::handOver(e, vista::receptorDeArrastre(dentro));
+            return true;
+        }
+        if (e.phase == motor::Phase::Ended && accion) accion();
+        return true;
+    };
+}
 
 Object botonInvisible(Listener listener, double x, double y, double width, double height, Object group,
                       const std::string& id) {

@@ -2,6 +2,7 @@
 // The touch vocabulary: the invisible hit area laid over drawn controls (twice as wide as asked;
 // without a listener it is a touch blocker), the coloured text buttons, the tab images and the
 // field frame. Reached as `button` and, the same table, as `botones`.
+#include <functional>
 #include <string>
 
 #include "motor/scene/display.h"
@@ -15,6 +16,9 @@ using Listener = motor::TouchListener;
 // scroll view that holds the control.
 constexpr double umbralArrastre = 10;
 bool superaUmbral(const motor::TouchEvent& event);
+// A listener that runs `accion` when the touch ends on the control; a touch that moves beyond
+// umbralArrastre first goes to the scroll view holding `dentro` and runs nothing.
+Listener alSoltar(std::function<void()> accion, motor::Object dentro);
 
 motor::Object botonInvisible(Listener listener, double x, double y, double width, double height,
                              motor::Object group, const std::string& id);

@@ -20,6 +20,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
     registerStudiesRoutes(registry);
+    registerAreasRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

@@ -20,12 +20,7 @@ using routing::RouteRequest;
 RouteReply consultarExperienciaEstudioAreas(const RouteRequest& request, RouteContext& context) {
     auto role = request.integer("CodigoRol");
     if (!role || !personForRole(context.db, *role)) return RouteReply::json({{"error", "No existe un rol con ese código."}});
-    ColumnTable areas({"CODIGO_AREA", "NOMBRE_AREA", "NUMERO_HABILIDADADES"});
-    auto a = context.db.prepare(
-        "SELECT pa.codigo_area, ar.descripcion, pa.habilidades FROM persona_areas pa JOIN areas ar "
-        "ON ar.codigo_area = pa.codigo_area WHERE pa.codigo_rol = ?1 ORDER BY pa.codigo_area");
-    a.bind(1, *role);
-    while (a.step()) areas.addRow({a.integer(0), a.text(1), a.integer(2)});
+    const ColumnTable areas = areasSummary(context.db, *role);
     ColumnTable estudios({"NIVEL_ACADEMICO", "INSTITUCION", "CIUDAD", "FECHA", "TIPO", "DESCRIPCION_ESTUDIO"});
     auto e = context.db.prepare(
         "SELECT nivel, institucion, ciudad, fecha, tipo, descripcion FROM estudios WHERE codigo_rol = ?1 ORDER BY codigo");

@@ -39,6 +39,16 @@ bool personExists(store::Database& db, int64_t personCode) {
     return query.step();
 }
 
+ColumnTable areasSummary(store::Database& db, int64_t roleCode) {
+    ColumnTable areas({"CODIGO_AREA", "NOMBRE_AREA", "NUMERO_HABILIDADADES"});
+    auto a = db.prepare(
+        "SELECT pa.codigo_area, ar.descripcion, pa.habilidades FROM persona_areas pa JOIN areas ar "
+        "ON ar.codigo_area = pa.codigo_area WHERE pa.codigo_rol = ?1 ORDER BY pa.codigo_area");
+    a.bind(1, roleCode);
+    while (a.step()) areas.addRow({a.integer(0), a.text(1), a.integer(2)});
+    return areas;
+}
+
 std::string storedText(store::Database& db, const std::string& key) {
     auto query = db.prepare("SELECT valor FROM textos WHERE clave = ?1");
     query.bind(1, key);

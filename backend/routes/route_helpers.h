@@ -33,6 +33,11 @@ nlohmann::json numberValue(double value);
 std::optional<int64_t> personForRole(store::Database& db, int64_t roleCode);
 bool personExists(store::Database& db, int64_t personCode);
 
+// The worker's areas with their skill counts, column-wise (CODIGO_AREA, NOMBRE_AREA and
+// NUMERO_HABILIDADADES, so spelt), by area code: the summary the profile and the areas and
+// skills saves answer with.
+ColumnTable areasSummary(store::Database& db, int64_t roleCode);
+
 // A text from the "textos" table, "" when missing.
 std::string storedText(store::Database& db, const std::string& key);
 

@@ -1,5 +1,6 @@
 #include "backend/store/schema.h"
 
+#include "backend/store/areas_data.h"
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
 
@@ -188,6 +189,7 @@ bool ensureSchema(Database& db) {
     bool fresh = count.integer(0) == 0;
     db.exec(kSchema);
     ensureProfileSchema(db);
+    ensureAreasSchema(db);
     ensureShiftSchema(db);
     return fresh;
 }

@@ -2,6 +2,7 @@
 
 #include "backend/store/shift_seed.h"
 
+#include "backend/store/areas_data.h"
 #include "backend/store/password_hash.h"
 #include "backend/store/profile_data.h"
 
@@ -150,6 +151,7 @@ const std::vector<SeedAccount>& seedAccounts() {
 void seedDemoData(Database& db) {
     db.exec(kSeed);
     seedProfileData(db);
+    seedAreasData(db);
     seedAvailability(db);
     seedShifts(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");

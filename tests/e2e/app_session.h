@@ -259,6 +259,7 @@ public:
         auto f = find({{"id", id}});
         return f ? (*f)["object"].value("text", std::string("(no text)")) : std::string("(absent)");
     }
+    // Moves a scroll view's content to a position (0 is the top, more negative is further down).
     bool scrollTo(const std::string& scroll, double position) {
         return send({{"cmd", "scroll"}, {"id", scroll}, {"position", position}}).value("ok", false);
     }

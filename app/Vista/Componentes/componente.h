@@ -11,3 +11,5 @@
 #include "Vista/Componentes/seccion_calificacion.h"
 #include "Vista/Componentes/seccion_horario.h"
 #include "Vista/Componentes/stepCircle.h"
+#include "Vista/Componentes/dropdow.h"
+#include "Vista/Componentes/fichaArea.h"

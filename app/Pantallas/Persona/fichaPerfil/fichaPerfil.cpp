@@ -3,6 +3,7 @@
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 
 #include "Pantallas/Persona/fichaPerfil/secciones.h"
+#include "Pantallas/Persona/AreaObrix.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/M.h"
 #include "Vista/button.h"
@@ -65,11 +66,7 @@ void networkExpEstArea(const PeticionServidor::Respuesta& r) {
     if (!r.exito()) return;
     const auto areas = PeticionServidor::leerBloque(r.datos, "AREAS");
     if (!areas) return;
-    const PeticionServidor::Columnas filas(*areas, {"CODIGO_AREA", "NOMBRE_AREA", "NUMERO_HABILIDADADES"});
-    if (filas.empty()) return;
-    filesqlite::enUnaApertura([] { filesqlite::Eliminar_areas(); });
-    for (PeticionServidor::Fila f : filas)
-        filesqlite::insertarAreas(f.texto("CODIGO_AREA"), f.texto("NOMBRE_AREA"), f.texto("NUMERO_HABILIDADADES"));
+    AreaObrix::reescribirAreasPersona(*areas);
 }
 
 std::string vistaPrevia(const std::string& descripcion) {

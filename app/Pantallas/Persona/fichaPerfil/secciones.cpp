@@ -1,6 +1,7 @@
 #include "Pantallas/Persona/fichaPerfil/secciones.h"
 
 #include "Pantallas/Persona/fichaAlbumFotos.h"
+#include "Pantallas/Persona/fichaAreas/fichaAreas.h"
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 #include "Pantallas/Persona/fichaEstudios.h"
 #include "Pantallas/Persona/fichaExperiencia.h"
@@ -158,7 +159,7 @@ void imprimeSeccionInformacion(Contexto& c) {
 void imprimeSeccionHabilidades(Contexto& c) {
     const double f = fontsize;
     tarjeta(c, "Areas de desempeño", "areas_desempeno", icono(icono::icono_trofeo, 0.5),
-            redireccionPerfil(c.grupo, pendientes::fichaAreas));
+            redireccionPerfil(c.grupo, fichaAreas::fichaDatos));
     const auto habilidades = PeticionServidor::leerTexto(menu_trab_prin::bloqueHabilidad, "CANTIDAD_HABILIDADES");
     tarjeta(c, habilidades.value_or("0"), "", icono(icono::icono_trofeo, 0.5), nullptr);
     const std::string rol = menu_trab_prin::codigo_rol_persona;
