@@ -15,7 +15,7 @@
 #include "motor/stage/screen.h"
 #include "motor/time/timer.h"
 #include "propiedades.h"
-#include "registroVidizuv.h"
+#include "Pantallas/Persona/registroVidizuv/registroVidizuv.h"
 
 namespace explicacion {
 namespace {
@@ -56,11 +56,17 @@ int actual = 0;
 // The zones of the slide shown: removed at the first touch, so one touch turns one slide.
 Object zonaDerecha;
 Object zonaIzquierda;
+// A turn under way: the slide moving out, then the pause before the next one. Leaving the
+// explainer ends both, so no slide is drawn over the sign-up.
+motor::transition::Handle salida;
+motor::timer::Handle pausa;
 
 void dibujar(int n);
 
 void salir() {
     actual = 0;
+    motor::transition::cancel(salida);
+    motor::timer::cancel(pausa);
     diapositiva.cerrar();
     fondo.salirA(registroVidizuv::primeraPantalla);
 }
@@ -70,10 +76,12 @@ void pasar(int destino, bool adelante) {
     zonaIzquierda.remove();
     actual = 0;
     const double x = adelante ? limites::left() - 400 : limites::right();
-    motor::transition::to(diapositiva.grupo(), {.x = x, .alpha = 0, .time = 400, .onComplete = diapositiva.mientrasVigente([destino](Object) {
-                                                    diapositiva.cerrar();
-                                                    motor::timer::performWithDelay(100, [destino](int) { dibujar(destino); });
-                                                })});
+    salida = motor::transition::to(
+        diapositiva.grupo(), {.x = x, .alpha = 0, .time = 400, .onComplete = diapositiva.mientrasVigente([destino](Object) {
+                                 diapositiva.cerrar();
+                                 pausa = motor::timer::performWithDelay(
+                                     100, fondo.mientrasVigente([destino](int) { dibujar(destino); }));
+                             })});
 }
 
 Object zona(double x, int destino, bool adelante, Object g, const std::string& id) {

@@ -46,10 +46,12 @@ void main() {
     // The profile photo.
     const double anchoMarco = iconoAgregar.width();
     Object circulo = icono::circuloPositivo(iconoAgregar.x(), iconoAgregar.y() + 0.1 * f, (anchoMarco + 7) / 200, g);
+    circulo.setId("marca_Perfil");
     rotulo("Aquí modifícas\ny completas tu\nperfil", circulo.x() + 0.7 * circulo.width(), circulo.y() - 150, g);
 
     // The emergency button.
     Object emergencia = icono::BotonEmergencia(limites::right() - 100, propiedades::centerY - 100, 1, g);
+    emergencia.setId("marca_Emergencia");
     icono::icono_Onboarding(emergencia.x(), emergencia.y() - 50, 1.5, g, "IconoFecha");
     rotulo("Si activas esta\nopción tendrás\nque estar\ndisponible de\ninmediato", emergencia.x(), emergencia.y() - 150,
            g);
@@ -57,20 +59,23 @@ void main() {
     // The three tabs, on one line at the height of "Ofertas".
     const double yTabs = btn_ofertas.y();
     Object lupa = icono::icono_Onboarding(btn_ofertas.x(), btn_ofertas.y(), 1.2, g, "iconoLupa");
+    lupa.setId("marca_Ofertas");
     icono::icono_Onboarding(btn_ofertas.x(), yTabs - 1.5 * f, 1.5, g, "IconoFecha");
     rotulo("Aquí verás si\npublicaron\nofertas de turnos", btn_ofertas.x() + 0.15 * f, yTabs - 3 * f, g);
 
     Object horarios = icono::icono_Onboarding(propiedades::centerX, btn_horarios.y(), 1.2, g, "iconoHorarios");
+    horarios.setId("marca_Horarios");
     icono::icono_Onboarding(propiedades::centerX, yTabs - 1.5 * f, 1.5, g, "IconoFecha");
     rotulo("Aquí pones en\nqué horarios\n quieres trabajar", propiedades::centerX + 10, yTabs - 3 * f, g);
 
     Object turnos = icono::icono_Onboarding(btn_turnos.x(), btn_turnos.y(), 1.2, g, "iconoTurnos");
+    turnos.setId("marca_Turnos");
     icono::icono_Onboarding(btn_turnos.x(), yTabs - 1.5 * f, 1.5, g, "IconoFecha");
     rotulo("Aquí aceptas y\norganizas tus\nturnos", btn_turnos.x(), yTabs - 3 * f, g);
 
     // The bell, on the bar.
     const double yBarra = navbar.y();
-    icono::icono_Onboarding(limites::right() - 60, yBarra, 1.2, g, "iconoNotificacion");
+    icono::icono_Onboarding(limites::right() - 60, yBarra, 1.2, g, "iconoNotificacion").setId("marca_Notificaciones");
     rotulo("Aquí verás tus\nnotificaciones", limites::right() - 170, yBarra, g);
     icono::icono_Onboarding(limites::left() + 60, yBarra, 0.9, g, "icono_cerrar");
 

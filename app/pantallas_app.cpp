@@ -5,15 +5,17 @@
 #include "Pantallas/Archivos/documento.h"
 #include "Pantallas/Calificacion/calificacionNegocio.h"
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
+#include "Pantallas/Persona/fichaActividad.h"
 #include "Pantallas/Persona/fichaAlbumFotos.h"
 #include "Pantallas/Persona/fichaAreas/fichaAreas.h"
-#include "Pantallas/Persona/fichaHabilidades.h"
 #include "Pantallas/Persona/fichaClave.h"
 #include "Pantallas/Persona/fichaEstudios.h"
 #include "Pantallas/Persona/fichaExperiencia.h"
+#include "Pantallas/Persona/fichaHabilidades.h"
 #include "Pantallas/Persona/fichaHistorial.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
+#include "Pantallas/Persona/registroVidizuv/registroVidizuv.h"
 #include "Pantallas/Ubicacion/UbicacionObrix.h"
 #include "Vista/pantalla.h"
 #include "actualizar_datos/actualizar_datos.h"
@@ -100,6 +102,14 @@ void registrar() {
     });
     pantalla::registrarEntrada("modificar_horarios", modificar_horarios::main);
     pantalla::registrarEntrada("explicacion", explicacion::main);
+    pantalla::registrarEntrada("registroVidizuv_1", registroVidizuv::primeraPantalla);
+    pantalla::registrarEntrada("registroVidizuv_2", registroVidizuv::segundaPantalla);
+    pantalla::registrarEntrada("registroVidizuv_3", registroVidizuv::terceraPantalla);
+    pantalla::registrarEntrada("fichaActividad", [] {
+        registroVidizuv::terceraPantalla();
+        fichaActividad::visualizacionActividad({}, menu_trab_prin::returncodigo(), true);
+    });
+    pantalla::registrarEntrada("registroVidizuv_terminos", registroVidizuv::terminosycondiciones);
     pantalla::registrarEntrada("onboardingPrincipal", [] {
         menu_trab_prin::main();
         onboardingPrincipal::main();

@@ -1,5 +1,6 @@
 #include "parametros_generales.h"
 
+#include <memory>
 
 #include "PeticionServidor/PeticionServidor.h"
 #include "PeticionServidor/lectura.h"
@@ -10,6 +11,7 @@
 #include "motor/log/log.h"
 #include "motor/net/download.h"
 #include "motor/scene/display.h"
+#include "motor/time/timer.h"
 #include "propiedades.h"
 
 namespace menu_trab_prin {
@@ -102,6 +104,25 @@ void buscar_parametros() {
         [](const PeticionServidor::Respuesta& r) {
             if (r.exito()) networkListenerparametros(r.datos);
         });
+}
+
+bool faltanTerminos() { return terminosObx.empty() && terminosObxDos.empty() && terminosObxTres.empty(); }
+
+void esperarTerminos(std::function<bool()> vigente, std::function<void()> listos) {
+    constexpr int kEsperas = 40;
+    buscar_parametros();
+    auto espera = std::make_shared<motor::timer::Handle>();
+    *espera = motor::timer::performWithDelay(
+        500,
+        [espera, vigente = std::move(vigente), listos = std::move(listos)](int) {
+            if (!vigente()) {
+                motor::timer::cancel(*espera);
+            } else if (!faltanTerminos()) {
+                motor::timer::cancel(*espera);
+                listos();
+            }
+        },
+        kEsperas);
 }
 
 }  // namespace menu_trab_prin

@@ -24,13 +24,6 @@ pantalla::Pantalla pantallaTerminos{"terminosycondicionespdf"};
 motor::Object grupoTextos;
 double yBarraInferior = 0;
 
-constexpr int kEsperasParametros = 40;  // 20 s of the parameters' reply, checked every 500 ms
-
-bool faltanTextos() {
-    return menu_trab_prin::terminosObx.empty() && menu_trab_prin::terminosObxDos.empty() &&
-           menu_trab_prin::terminosObxTres.empty();
-}
-
 void dibujarTextos() {
     grupoTextos.remove();
     motor::Object g = pantallaTerminos.grupo();
@@ -53,24 +46,15 @@ void dibujarTextos() {
     }
 }
 
-// The texts come with the general parameters; after a start without them they are asked again
-// and drawn once they are there.
-void esperarParametros() {
-    menu_trab_prin::buscar_parametros();
-    motor::timer::performWithDelay(
-        500,
-        [vigente = pantallaTerminos.vigente()](int) {
-            if (vigente() && !faltanTextos()) dibujarTextos();
-        },
-        kEsperasParametros);
-}
-
 void dibujarTerminos(const std::string& codigoPersona) {
     icono::PantallaCarga(false);
     const double f = fontsize;
     motor::Object g = pantallaTerminos.grupo();
     dibujarTextos();
-    if (faltanTextos()) esperarParametros();
+    // The texts come with the general parameters; after a start without them they are asked
+    // again and drawn once they are there.
+    if (menu_trab_prin::faltanTerminos())
+        menu_trab_prin::esperarTerminos(pantallaTerminos.vigente(), dibujarTextos);
     const double yBoton = limites::bottom() - 1.3 * f;
     button::BtnRojoTexto(propiedades::centerX, yBoton, g, "btn_aceptar_terminos", nullptr, "Aceptar",
                          0.85 * motor::screen::safeWidth());

@@ -68,6 +68,10 @@ void mostrarFalloEstado(const Peticion& p, const Json& r) {
     switch (p.estilo) {
         case Estilo::Flag:
         case Estilo::FlagNoFalso:
+            if (p.rechazoSinTexto.tipo != Aviso::Tipo::Ninguno && texto(r, "error").empty()) {
+                mostrarAviso(p.rechazoSinTexto, false);
+                return;
+            }
             if (presente(r, "error")) icono::notificacion(texto(r, "error"));
             return;
         case Estilo::ErrorMessage: icono::notificacion(texto(r, "error_message")); return;
@@ -128,6 +132,11 @@ void responder(const Peticion& p, const Manejador& manejador, const motor::net::
     const bool aceptada = juzgar(p.estilo, r.datos);
     if (aceptada && p.utilizable && !p.utilizable(r.datos)) {
         motor::log::event(p.ruta, "unusable", raw.status);
+        if (p.inutilizable) {
+            mostrarAviso(*p.inutilizable, false);
+            if (manejador) manejador(Respuesta{Resultado::FalloTransporte, {}});
+            return;
+        }
         fallarTransporte(p, manejador);
         return;
     }

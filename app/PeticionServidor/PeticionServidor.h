@@ -70,6 +70,12 @@ struct Peticion {
     // code, a record's keys). A reply without it is no answer at all: a transport failure, with
     // its alert. Empty: any reply the style accepts.
     std::function<bool(const motor::Json&)> utilizable = {};
+    // What such an unusable reply shows instead of the transport failure's alert (the sender's
+    // handler still hears of a transport failure).
+    std::optional<Aviso> inutilizable = {};
+    // Styles Flag and FlagNoFalso: what a refusal without a text of its own (`error` absent or
+    // empty) shows; none: the reply's text, or nothing.
+    Aviso rechazoSinTexto = {};
 };
 
 enum class Resultado { Exito, FalloEstado, NoJson, FalloTransporte, SinConexion };

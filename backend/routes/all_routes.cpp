@@ -21,6 +21,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerShiftRoutes(registry);
     registerStudiesRoutes(registry);
     registerAreasRoutes(registry);
+    registerSignupRoutes(registry);
 }
 
 }  // namespace obrix::backend::routes

@@ -27,6 +27,7 @@ void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
 void registerStudiesRoutes(routing::RouteRegistry& registry);
 void registerAreasRoutes(routing::RouteRegistry& registry);
+void registerSignupRoutes(routing::RouteRegistry& registry);
 // The position reports received, oldest first (the admin interface shows them).
 nlohmann::json positionReports(store::Database& db);
 // Changes a shift's action set ("boton", any JSON value) or state ("indicativo", a text).

@@ -3,6 +3,7 @@
 #include "backend/store/areas_data.h"
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
+#include "backend/store/signup_data.h"
 
 namespace obrix::backend::store {
 namespace {
@@ -191,6 +192,7 @@ bool ensureSchema(Database& db) {
     ensureProfileSchema(db);
     ensureAreasSchema(db);
     ensureShiftSchema(db);
+    ensureSignupSchema(db);
     return fresh;
 }
 

@@ -7,7 +7,7 @@
 #include "motor/automation/driver.h"
 #include "motor/time/clock.h"
 #include "motor/touch/touch.h"
-#include "pantalla_provisional.h"
+#include "Pantallas/Persona/registroVidizuv/registroVidizuv.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -63,8 +63,7 @@ TEST_F(Explicacion, SaltarAndComenzarLeadToTheSignUpWithoutTurning) {
     motor::touch::inject(Phase::Ended, saltar.x(), saltar.y());
     EXPECT_FALSE(pantalla::abierta("explicacion"));
     EXPECT_FALSE(pantalla::abierta("explicacion_diapositiva"));
-    EXPECT_TRUE(pantalla::abierta("pantalla_provisional"));
-    EXPECT_EQ(pantalla_provisional::nombreActual(), "Registro");
+    EXPECT_TRUE(pantalla::abierta("registroVidizuv_1"));
 
     explicacion::main();
     for (int i = 0; i < 3; ++i) tocarEn(kDerecha, kAltura);
@@ -72,7 +71,29 @@ TEST_F(Explicacion, SaltarAndComenzarLeadToTheSignUpWithoutTurning) {
     EXPECT_FALSE(obrix_test::objeto("explicacion_siguiente"));
     ASSERT_TRUE(obrix_test::tocarId("comenzar"));
     EXPECT_FALSE(pantalla::abierta("explicacion"));
-    EXPECT_EQ(pantalla_provisional::nombreActual(), "Registro");
+    EXPECT_TRUE(pantalla::abierta("registroVidizuv_1"));
+}
+
+TEST_F(Explicacion, LeavingDuringATurnEndsItAndNoSlideComesOverTheSignUp) {
+    for (double durante : {50.0, 450.0}) {  // while the slide moves out, and in the pause after it
+        SCOPED_TRACE(durante);
+        explicacion::main();
+        tocarEn(kDerecha, kAltura, durante);
+        ASSERT_EQ(explicacion::diapositivaActual(), 0);
+        if (auto saltar = obrix_test::objeto("saltar")) {
+            motor::touch::inject(Phase::Began, saltar.x(), saltar.y());
+            motor::touch::inject(Phase::Ended, saltar.x(), saltar.y());
+        } else {
+            pantalla::salirDeTodas(registroVidizuv::primeraPantalla);  // nothing to tap in the pause
+        }
+        ASSERT_TRUE(pantalla::abierta("registroVidizuv_1"));
+        motor::clock::advance(1000);
+        EXPECT_FALSE(pantalla::abierta("explicacion_diapositiva"));
+        EXPECT_FALSE(pantalla::abierta("explicacion"));
+        EXPECT_EQ(explicacion::diapositivaActual(), 0);
+        EXPECT_TRUE(pantalla::abierta("registroVidizuv_1"));
+        pantalla::cerrarTodas();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "Onboarding.h"
 #include "Vista/pantalla.h"
+#include "fontsize.h"
+#include "limites.h"
+#include "propiedades.h"
 #include "menu_trab_prin/campos.h"
 #include "motor/scene/display.h"
 #include "motor/touch/touch.h"
@@ -69,6 +72,55 @@ TEST_F(Recorrido, TheVeilKeepsTheHomeUntouchedUntilTheTourIsClosed) {
     EXPECT_TRUE(casa.alive());
     motor::touch::tap(700, 960);
     EXPECT_EQ(toquesEnCasa, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Recorrido, TheMarksFollowTheHomeControlsWhereverTheyStand) {
+    struct Disposicion {
+        const char* nombre;
+        double fotoX, fotoY, fotoAncho, barraY, tabsY, ofertasX, turnosX;
+    };
+    const Disposicion casos[] = {
+        {"as drawn", 180, 260, 200, 45, 960, 128, 640},
+        {"moved", 250, 330, 160, 120, 880, 230, 560},
+    };
+    const double f = fontsize;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        using namespace menu_trab_prin;
+        iconoAgregar.setPosition(c.fotoX, c.fotoY);
+        iconoAgregar.setWidth(c.fotoAncho);
+        btn_subirfoto.setPosition(c.fotoX, c.fotoY);
+        btn_subirfoto.setWidth(c.fotoAncho);
+        navbar.setY(c.barraY);
+        btn_ofertas.setPosition(c.ofertasX, c.tabsY);
+        btn_horarios.setY(c.tabsY);
+        btn_turnos.setPosition(c.turnosX, c.tabsY);
+        onboardingPrincipal::main();
+
+        const auto en = [](const char* id) {
+            const auto o = obrix_test::objeto(id);
+            EXPECT_TRUE(o) << id;
+            return std::pair{o.x(), o.y()};
+        };
+        EXPECT_EQ(en("marca_Perfil"), std::pair(c.fotoX, c.fotoY + 0.1 * f));
+        // The circle's picture is 200 units across: it grows with the photo frame.
+        EXPECT_NEAR(obrix_test::objeto("marca_Perfil").width(), c.fotoAncho + 7, 1e-9);
+        EXPECT_EQ(en("marca_Emergencia"), std::pair(limites::right() - 100, propiedades::centerY - 100));
+        EXPECT_EQ(en("marca_Ofertas"), std::pair(c.ofertasX, c.tabsY));
+        EXPECT_EQ(en("marca_Horarios"), std::pair(propiedades::centerX, c.tabsY));
+        EXPECT_EQ(en("marca_Turnos"), std::pair(c.turnosX, c.tabsY));
+        EXPECT_EQ(en("marca_Notificaciones"), std::pair(limites::right() - 60, c.barraY));
+        // The photo's hot spot: 130 units right of the photo area's left edge, at its height.
+        EXPECT_EQ(en("recorrido_Perfil"), std::pair(c.fotoX - c.fotoAncho / 2 + 130, c.fotoY));
+        EXPECT_EQ(en("recorrido_Notificaciones"), std::pair(limites::right() - 50, c.barraY));
+        EXPECT_EQ(en("recorrido_cerrar").second, c.barraY);
+        // The callouts above the tabs stand 3 fontsize above the "Ofertas" tab.
+        EXPECT_NEAR(obrix_test::textoEnPantalla("Aquí verás si\npublicaron\nofertas de turnos").y(), c.tabsY - 3 * f, 1e-9);
+    }
 }
 
 }  // namespace

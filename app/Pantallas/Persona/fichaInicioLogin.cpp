@@ -18,7 +18,7 @@ namespace {
 
 pantalla::Pantalla pantallaInicio{"fichaInicio"};
 
-// The explainer that leads to sign-up is not in the app yet: its stand-in returns here.
+// The sign-up begins with the explainer slides.
 void abrirExplicacion() { explicacion::main(); }
 
 // One line of the tagline: regular font, 0.85 of the safe width.

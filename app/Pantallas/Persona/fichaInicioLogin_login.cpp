@@ -32,7 +32,7 @@ pantalla::Pantalla pantallaLogin{"fichaLogin"};
 constexpr const char* kRolTrabajador = "2";
 constexpr const char* kFuncionalidad = "1";
 
-// The explainer is not in the app yet: its stand-in returns here.
+// The sign-up begins with the explainer slides.
 void abrirExplicacion() { explicacion::main(); }
 
 void networkListener(const pantalla::Vigente& vigente, const std::string& correo, const std::string& clave,
