@@ -1,5 +1,6 @@
 #include "pantallas_app.h"
 
+#include "AgregarAreas.h"
 #include "AjusteFoto.h"
 #include "Controlador/destinosTurnos.h"
 #include "Pantallas/Archivos/documento.h"
@@ -20,7 +21,13 @@
 #include "Vista/pantalla.h"
 #include "actualizar_datos/actualizar_datos.h"
 #include "actualizar_ubicacion.h"
+#include "busquedaInstitucion.h"
+#include "busquedaLocalidad.h"
 #include "cancelacion/cancelacion.h"
+#include "contacto.h"
+#include "editar_areas.h"
+#include "editar_experiencia/editar_experiencia.h"
+#include "habilidades.h"
 #include "explicacion.h"
 #include "horarios.h"
 #include "ingresar_horarios.h"
@@ -136,6 +143,30 @@ void registrar() {
     pantalla::registrarEntrada("turnos", [] { turnos::main(2); });
     pantalla::registrarEntrada("fichaDetalleTurno", [] { fichaDetalleTurno::fichaDeBusqueda("9221", "1", menu_trab_prin::main); });
     pantalla::registrarEntrada("cancelacion", [] { cancelacion::main("9221", menu_trab_prin::main, "C", 1); });
+    // The older screens, which no live screen opens. The pickers lie over the screen that opened
+    // them: here the home, with no label of its own to take the pick.
+    pantalla::registrarEntrada("busquedaLocalidad", [] {
+        menu_trab_prin::main();
+        busquedaLocalidad::main(6, "fichaEstudios.nuevosEstudios", 6, {}, {});
+    });
+    pantalla::registrarEntrada("busquedaInstitucion", [] {
+        menu_trab_prin::main();
+        busquedaInstitucion::main("fichaEstudios.visualizacionEstudios", {}, {});
+    });
+    pantalla::registrarEntrada("contacto", contacto::main);
+    pantalla::registrarEntrada("editar_experiencia", editar_experiencia::main);
+    pantalla::registrarEntrada("editar_areas", editar_areas::main);
+    pantalla::registrarEntrada("habilidades", [] { habilidades::main("1"); });
+    // A card of the older areas list opens the live skills over that list opened again, which
+    // the skills' back arrow then uncovers.
+    editar_areas::registrarHabilidades([](const std::string& codigoArea) {
+        editar_areas::main();
+        fichaHabilidades::fichaDatos(codigoArea);
+    });
+    pantalla::registrarEntrada("AgregarAreas", [] {
+        AgregarAreas::main({[](const motor::Json& a) { editar_areas::AreaObrix = a; }, editar_areas::main},
+                           contacto::AreaObrix, "editar_areas", menu_trab_prin::returncodigo());
+    });
     // The shift screens open one another through the runners.
     controlBotones::registrarTurnos(turnos::main);
     controlBotones::registrarDetalleTurno(fichaDetalleTurno::fichaDeBusqueda);

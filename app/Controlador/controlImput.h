@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "Vista/input.h"
 #include "motor/native/text_input.h"
 #include "motor/scene/object.h"
 
@@ -28,4 +29,15 @@ motor::native::InputListener ajustarObservaciones(const std::string& varName, co
 inline constexpr std::size_t kMaximoDireccion = 30;
 inline constexpr std::size_t kMaximoObservaciones = 250;
 
+}  // namespace controlImput
+
+namespace controlBotones {
+struct DestinoBusqueda;
+}
+
+namespace controlImput {
+// The return key of the pickers' search fields: the previous results go, then the search runs
+// with the field's text.
+motor::native::InputListener BuscarLocaciones(int tipoLocacion, const controlBotones::DestinoBusqueda& destino);
+motor::native::InputListener BuscarInstituciones(input::Ignorado, const controlBotones::DestinoBusqueda& destino);
 }  // namespace controlImput

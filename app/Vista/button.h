@@ -73,3 +73,13 @@ motor::Object boton_textField(Listener listener, double x, double y, double heig
 }  // namespace button
 
 namespace botones = button;
+
+namespace button {
+// The older screens' picture buttons. `agregar`: "Imagenes/btn_agregar.png", size x size, its
+// left edge at x. `barra_busqueda1`: the search bar picture across the visible width from the
+// visible left edge, a tenth of the visible bottom edge high, centred on y. `cargarFoto`: the
+// upload-photo picture "Imagenes/btn_subirfoto_miperfil.png", scaled.
+void agregar(Listener listener, double x, double y, double size, motor::Object group, const std::string& id);
+motor::Object barra_busqueda1(double ignorado, double y, Listener listener, const std::string& id, motor::Object group);
+motor::Object cargarFoto(Listener listener, double x, double y, double scale, motor::Object group, const std::string& id);
+}  // namespace button

@@ -80,5 +80,22 @@ std::size_t caracteres(const std::string& texto);
 std::string enmascarar(const std::string& texto);
 // The first character of a UTF-8 text, whole ("" for "").
 std::string primerCaracter(const std::string& texto);
+// A whole number typed on the numeric keyboard (1 to 9 digits and nothing else); anything else
+// has no value.
+std::optional<long> enteroTecleado(const std::string& texto);
 
+}  // namespace input
+
+namespace controlBotones {
+struct DestinoBusqueda;
+}
+
+namespace input {
+// The search fields of the older pickers: a single-line native field width wide and 40 units
+// high, black "Ubuntu-L" text on no background, whose return key runs the place or institution
+// search with its text (controlImput::BuscarLocaciones, BuscarInstituciones). No form variable.
+motor::native::TextField buscar_locaciones(double x, double y, double width, motor::Object parent, Ignorado,
+                                           int tipoLocacion, const controlBotones::DestinoBusqueda& destino);
+motor::native::TextField buscar_instituciones(double x, double y, double width, motor::Object parent, Ignorado,
+                                              Ignorado, const controlBotones::DestinoBusqueda& destino);
 }  // namespace input

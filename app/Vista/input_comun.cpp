@@ -17,6 +17,13 @@ std::size_t caracteres(const std::string& texto) {
 
 std::string enmascarar(const std::string& texto) { return std::string(caracteres(texto), '*'); }
 
+std::optional<long> enteroTecleado(const std::string& t) {
+    if (t.empty() || t.size() > 9) return std::nullopt;
+    for (char c : t)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stol(t);
+}
+
 std::string primerCaracter(const std::string& texto) {
     if (texto.empty()) return "";
     std::size_t fin = 1;

@@ -79,7 +79,7 @@ Campo crearCampo(motor::Object padre, motor::widgets::ScrollView scroll, double 
                 scroll.takeFocus(e);
                 return true;
             }
-            if (e.phase == motor::Phase::Ended && !c->arrastrado) {
+            if (e.phase == motor::Phase::Ended && !c->arrastrado && c->activo) {
                 c->nativo.setPosition(c->x, c->y);
                 c->etiqueta.setVisible(false);
                 native::setKeyboardFocus(c->nativo);

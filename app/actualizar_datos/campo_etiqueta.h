@@ -21,6 +21,7 @@ struct CampoEtiqueta {
     std::string placeholder;
     double x = 0, y = 0;
     bool arrastrado = false;
+    bool activo = true;  // false: a tap on the frame does not open the field
     // The rule when the editing ends on a non-empty text: it writes the label (or refuses).
     std::function<void(CampoEtiqueta&)> alTerminar;
     // Every change while typed.

@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/routing/route_registry.h"
@@ -26,7 +30,22 @@ void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
 void registerStudiesRoutes(routing::RouteRegistry& registry);
+void registerOlderSearchRoutes(routing::RouteRegistry& registry);
+void registerOlderCvRoutes(routing::RouteRegistry& registry);
+void registerOlderProfileRoutes(routing::RouteRegistry& registry);
+// The older profile's keys beside the live ones in the profile summary: ESTUDIOS.COD_APROB and
+// APROBADO per study, EXPERIENCIA.TIEMPO_EXPERIENCIA (years).
+void addOlderSummaryKeys(store::Database& db, int64_t role, nlohmann::json& reply);
 void registerAreasRoutes(routing::RouteRegistry& registry);
+// The older skills screen's shape of the skills list beside the live one: column-wise
+// codigo_habilidad, nombre_habilidad, habilidad_persona for the `count` skills `skill` gives.
+void addOlderSkillKeys(std::size_t count,
+                       const std::function<std::tuple<int64_t, std::string, bool>(std::size_t)>& skill,
+                       nlohmann::json& reply);
+// The older skills save's ticks (CodHab with habilidad_persona, JSON arrays of codes and of the
+// texts "true"/"false" paired by position) as the live save's [{I_CODIGO, I_ESTADO}]; null when
+// they do not pair.
+nlohmann::json olderSkillTicks(const routing::RouteRequest& request);
 void registerSignupRoutes(routing::RouteRegistry& registry);
 // The position reports received, oldest first (the admin interface shows them).
 nlohmann::json positionReports(store::Database& db);

@@ -123,6 +123,8 @@ RouteReply consultarHabilidades(const RouteRequest& request, RouteContext& conte
     for (const Skill& s : skills)
         list.push_back({{"nombre_habilidad", s.name}, {"codigo_habilidad", s.code}, {"habilidad_persona", s.held}});
     reply["HABILIDADES"] = list;
+    addOlderSkillKeys(skills.size(), [&](std::size_t i) { return std::make_tuple(skills[i].code, skills[i].name, skills[i].held); },
+                      reply);
     return RouteReply::json(reply);
 }
 
@@ -148,9 +150,12 @@ std::optional<int64_t> codeOf(const json& value) {
 RouteReply insertarHabilidadPersona(const RouteRequest& request, RouteContext& context) {
     auto role = roleOfPerson(context.db, request.integer("CodPersona"));
     if (!role) return refusal("No existe una persona con ese código.");
-    auto area = request.integer("Actividad");
+    // The older skills screen names the area CodAreaDesem and sends its ticks as parallel arrays.
+    const bool older = request.text("CodHab").has_value();
+    auto area = request.integer(older ? "CodAreaDesem" : "Actividad");
     if (!area || !holdsArea(context.db, *role, *area)) return refusal("No tienes esta área de desempeño.");
-    const json ticks = json::parse(request.text("habilidadesPersona").value_or(""), nullptr, false);
+    const json ticks = older ? olderSkillTicks(request)
+                             : json::parse(request.text("habilidadesPersona").value_or(""), nullptr, false);
     if (!ticks.is_array()) return refusal("Las habilidades no son válidas.");
     std::set<int64_t> ofArea;
     for (const Skill& s : skillsOf(context.db, *role, *area)) ofArea.insert(s.code);

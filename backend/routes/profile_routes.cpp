@@ -32,12 +32,14 @@ RouteReply consultarExperienciaEstudioAreas(const RouteRequest& request, RouteCo
         "SELECT cargo, empresa, ciudad, fecha, tipo, descripcion FROM experiencias WHERE codigo_rol = ?1 ORDER BY codigo");
     x.bind(1, *role);
     while (x.step()) experiencia.addRow({x.text(0), x.text(1), x.text(2), x.text(3), x.integer(4), x.text(5)});
-    return RouteReply::json({{"AREAS", areas.toJson()},
-                             {"CANTIDAD_AREAS", areas.size()},
-                             {"ESTUDIOS", estudios.toJson()},
-                             {"CANTIDAD_ESTUDIOS", estudios.size()},
-                             {"EXPERIENCIA", experiencia.toJson()},
-                             {"CANTIDAD_EXPERIENCIA", experiencia.size()}});
+    json reply{{"AREAS", areas.toJson()},
+               {"CANTIDAD_AREAS", areas.size()},
+               {"ESTUDIOS", estudios.toJson()},
+               {"CANTIDAD_ESTUDIOS", estudios.size()},
+               {"EXPERIENCIA", experiencia.toJson()},
+               {"CANTIDAD_EXPERIENCIA", experiencia.size()}};
+    addOlderSummaryKeys(context.db, *role, reply);
+    return RouteReply::json(reply);
 }
 
 // Persona/ActualizarInformacionBasica (style "error"): the identity part of the record. The birth

@@ -185,7 +185,8 @@ RouteReply agregarArea(const RouteRequest& request, RouteContext& context) {
         add.bind(1, *rol).bind(2, *codigo);
         add.step();
     }
-    return RouteReply::json({{"exito", "Ok"}});
+    // The worker's areas as they now stand, which the older checklist keeps.
+    return RouteReply::json({{"exito", "Ok"}, {"AREAS", areasSummary(context.db, *rol).toJson()}});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace scripts {
 inline constexpr const char* kIndex = "index.php";
 inline constexpr const char* kIngresarDatos = "ingresarDatos.php";
 inline constexpr const char* kSelectPersonas = "selectpersonas.php";
+inline constexpr const char* kIngresarDatosPersona = "ingresarDatospersona.php";
 inline constexpr const char* kUpdateDatos = "updatedatos.php";
 inline constexpr const char* kSelectNegocios = "selectnegocios.php";
 inline constexpr const char* kSendNotification = "send_notification.php";

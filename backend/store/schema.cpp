@@ -1,5 +1,6 @@
 #include "backend/store/schema.h"
 
+#include "backend/store/older_data.h"
 #include "backend/store/areas_data.h"
 #include "backend/store/profile_data.h"
 #include "backend/store/shift_seed.h"
@@ -192,6 +193,7 @@ bool ensureSchema(Database& db) {
     ensureProfileSchema(db);
     ensureAreasSchema(db);
     ensureShiftSchema(db);
+    ensureOlderSchema(db);
     ensureSignupSchema(db);
     return fresh;
 }

@@ -4,6 +4,7 @@
 
 #include "backend/store/areas_data.h"
 #include "backend/store/password_hash.h"
+#include "backend/store/older_data.h"
 #include "backend/store/profile_data.h"
 
 namespace obrix::backend::store {
@@ -154,6 +155,7 @@ void seedDemoData(Database& db) {
     seedAreasData(db);
     seedAvailability(db);
     seedShifts(db);
+    seedOlderData(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");
     for (const auto& account : seedAccounts()) {
         update.bind(1, hashPassword(account.password)).bind(2, account.personCode);

@@ -4,6 +4,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -188,7 +189,9 @@ TEST_F(BackendAdmin, PushWritesOneJsonLineToTheAppSocketAndCanFileANotification)
                                                       {"data", {{"tipo", "turno"}, {"codigo", 9006}}}}));
     auto after = call("Notificaciones/ConsultaNotificaciones", {{"CodigoPersona", "101"}});
     EXPECT_EQ(after["tam"], before + 1);
-    EXPECT_EQ(after["C_NOTIFIC"][0], "Tienes una nueva solicitud de turno");
+    // Filed at the moment it came, among the seeded ones of the same day (which come at fixed hours).
+    const auto& textos = after["C_NOTIFIC"];
+    EXPECT_NE(std::find(textos.begin(), textos.end(), json("Tienes una nueva solicitud de turno")), textos.end());
 
     auto nobody = client->Post("/admin/push", json({{"socket", "/tmp/obrix-backend-test-nobody-" + std::to_string(getpid()) + ".sock"}, {"title", "x"}}).dump(), "application/json");
     ASSERT_TRUE(nobody);

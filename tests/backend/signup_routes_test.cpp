@@ -99,9 +99,11 @@ TEST_F(BackendSignupRoutes, TheAreasCatalogueMarksHeldAreasAndTheSaveAddsTheTick
     EXPECT_EQ(r["PERSONA_AREA"].size(), 6u);
     EXPECT_EQ(r["ESTADO_AREA"], json({1, 0, 0, 1, 0, 0}));
 
-    EXPECT_EQ(call("Persona/AgregarArea", {{"codigo_persona", "105"}, {"AreaObx", "[1,0,1,1,0,0]"},
-                                           {"CodigoArea", "[1,2,3,4,5,6]"}}),
-              json({{"exito", "Ok"}}));
+    const json saved = call("Persona/AgregarArea", {{"codigo_persona", "105"}, {"AreaObx", "[1,0,1,1,0,0]"},
+                                                    {"CodigoArea", "[1,2,3,4,5,6]"}});
+    EXPECT_EQ(saved["exito"], "Ok");
+    // The worker's areas as they now stand, for the older checklist.
+    EXPECT_EQ(saved["AREAS"]["CODIGO_AREA"], json({1, 3, 4}));
     r = call("TipoActividad/ConsultarTipoActividad", {{"CodigoPersona", "105"}});
     EXPECT_EQ(r["ESTADO_AREA"], json({1, 0, 1, 1, 0, 0}));
 

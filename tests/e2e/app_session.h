@@ -6,6 +6,7 @@
 // leaves the app's clock where it is and lets a test check the app's delays to the millisecond.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <cctype>
@@ -343,6 +344,24 @@ inline std::string fieldOf(const obrix::backend::admin::LoggedRequest& request, 
     return "(absent)";
 }
 
+// The first column of the first row a query gives on the app's store ObrixT.db, read as another
+// program would: "(no row)" when it gives none, "(no store)" when the query cannot run.
+inline std::string storeValue(const std::string& dataDir, const std::string& query) {
+    sqlite3* db = nullptr;
+    std::string value = "(no store)";
+    if (sqlite3_open_v2((dataDir + "/documents/ObrixT.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            const int step = sqlite3_step(statement);
+            const unsigned char* text = step == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
+            value = step != SQLITE_ROW ? "(no row)" : text ? reinterpret_cast<const char*>(text) : "";
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
 // A text as a test's name: letters and digits kept, everything else "_" (a table's row named
 // after what it holds, for INSTANTIATE_TEST_SUITE_P).
 inline std::string asTestName(std::string text) {
@@ -457,8 +476,18 @@ protected:
             const std::size_t seen = backend.requests().size();
             if (!backend.idle()) return false;
             app.wait(50);
-            return backend.idle() && backend.requests().size() == seen;
+            return backend.idle() && backend.requests().size() == seen && app.postsInFlight() == 0;
         });
+    }
+
+    // The side menu from the home: once the home's requests are answered (a reply draws the home
+    // anew, menu and all), the menu button, then the entrance's 550 ms. The tap waits while a
+    // probe of the home's counters is out.
+    bool openMenu(AppSession& app) {
+        if (!settle(app) || !app.tapId("btn_puntos")) return false;
+        if (!app.advanceUntil([&] { return app.showsId("btn_cerrarsesion"); }, 100, 3000)) return false;
+        app.advance(600);
+        return app.showsId("btn_cerrarsesion");
     }
 
     Backend backend;

@@ -102,17 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The side menu ------------------------------------------------------------------------------
 
-class SideMenu : public EndToEndTest {
-protected:
-    // Once the home's requests are answered, the menu button, then the entrance's 550 ms. The tap
-    // waits while a probe of the home's counters is out.
-    bool openMenu(AppSession& app) {
-        if (!settle(app) || !app.tapId("btn_puntos")) return false;
-        if (!app.advanceUntil([&] { return app.showsId("btn_cerrarsesion"); }, 100, 3000)) return false;
-        app.advance(600);
-        return app.showsId("btn_cerrarsesion");
-    }
-};
+class SideMenu : public EndToEndTest {};
 
 // Where a control of the open menu leads.
 enum class Outcome {

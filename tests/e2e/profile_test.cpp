@@ -70,8 +70,7 @@ TEST_F(Perfil, TheHubFromTheHomeAndFromTheSideMenu) {
     // Back to the home, then the side menu's entry.
     ASSERT_TRUE(app->tapId("volver"));
     ASSERT_TRUE(app->waitUntil([&] { return onHome(*app); }));
-    ASSERT_TRUE(app->tapId("btn_puntos"));
-    app->advance(600);
+    ASSERT_TRUE(openMenu(*app));
     ASSERT_TRUE(app->tapId("btn_perfil"));
     ASSERT_TRUE(app->waitUntil([&] { return onScreen(*app, "Perfil Vidizuv"); }));
     EXPECT_TRUE(app->shows("Valentina Isabel Gómez"));

@@ -440,9 +440,7 @@ TEST_F(Shifts, OnTheWayCachesTheShiftAndReportsItsPositionEveryTenSecondsUntilSi
     // Signing out stops every series.
     ASSERT_TRUE(app->tapId("volver"));
     ASSERT_TRUE(app->waitUntil([&] { return onHome(*app) && app->showsId("btn_puntos") && !loading(*app); }));
-    ASSERT_TRUE(app->tapId("btn_puntos"));
-    app->advance(600);  // the menu's entrance
-    ASSERT_TRUE(app->waitUntil([&] { return app->showsId("btn_cerrarsesion"); }));
+    ASSERT_TRUE(openMenu(*app));
     ASSERT_TRUE(app->tapId("btn_cerrarsesion"));
     ASSERT_TRUE(app->waitUntil([&] { return onWelcome(*app); }));
     app->advance(30000);

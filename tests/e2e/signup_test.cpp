@@ -267,9 +267,7 @@ TEST_F(Registro, ANewWorkerSignsUpTakesTheTourAndSignsInAgain) {
     EXPECT_TRUE(onHome(*app));
 
     // ---- a sign-out, and the new worker signs in again ----
-    ASSERT_TRUE(settle(*app) && app->tapId("btn_puntos"));
-    ASSERT_TRUE(app->advanceUntil([&] { return app->showsId("btn_cerrarsesion"); }, 100, 3000));
-    app->advance(600);
+    ASSERT_TRUE(openMenu(*app));
     ASSERT_TRUE(app->tapId("btn_cerrarsesion"));
     ASSERT_TRUE(app->waitUntil([&] { return onWelcome(*app); }));
     ASSERT_TRUE(app->tapText("Iniciar sesión"));
