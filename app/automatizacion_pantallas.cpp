@@ -1,6 +1,8 @@
 #include "automatizacion_pantallas.h"
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "PeticionServidor/lectura.h"
 #include "Vista/pantalla.h"
@@ -57,6 +59,41 @@ Json abrir(const Json& c) {
     return Json{{"opened", id}, {"current", pantalla::actual()}, {"contained", !sinError}};
 }
 
+// Arguments as texts: strings as they are, numbers and booleans as JSON writes them.
+std::vector<std::string> argumentos(const Json& c) {
+    std::vector<std::string> lista;
+    if (!c.contains("args")) return lista;
+    if (!c["args"].is_array()) throw Failure("\"args\" is a list of values");
+    for (const auto& a : c["args"]) {
+        if (a.is_string()) lista.push_back(a.get<std::string>());
+        else if (a.is_number() || a.is_boolean()) lista.push_back(a.dump());
+        else throw Failure("each argument is a text, a number or a boolean");
+    }
+    return lista;
+}
+
+// Runs a module's operation on whatever is shown, as the module itself would call it.
+Json ejecutar(const Json& c) {
+    if (!c.contains("name") || !c["name"].is_string()) throw Failure("\"name\" names the operation to run");
+    const std::string nombre = c["name"].get<std::string>();
+    const pantalla::Operacion* op = pantalla::operacion(nombre);
+    if (!op) throw Failure("no operation is registered as " + nombre);
+    const std::vector<std::string> args = argumentos(c);
+    const pantalla::Operacion copia = *op;
+    std::string rechazo;
+    const bool sinError = motor::protectedCall("runOperation", [&] {
+        try {
+            copia(args);
+        } catch (const std::invalid_argument& e) {
+            rechazo = e.what();
+        }
+    });
+    if (!rechazo.empty()) throw Failure(nombre + ": " + rechazo);
+    return Json{{"ran", nombre}, {"current", pantalla::actual()}, {"contained", !sinError}};
+}
+
+Json listarOperaciones(const Json&) { return Json{{"operations", pantalla::operaciones()}}; }
+
 }  // namespace
 
 void registrarVerbos() {
@@ -66,6 +103,8 @@ void registrarVerbos() {
     pantallas_app::registrar();
     motor::automation::registerVerb("screens", listar);
     motor::automation::registerVerb("openScreen", abrir);
+    motor::automation::registerVerb("operations", listarOperaciones);
+    motor::automation::registerVerb("runOperation", ejecutar);
 }
 
 }  // namespace automatizacion_pantallas

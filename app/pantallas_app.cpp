@@ -30,6 +30,8 @@
 #include "habilidades.h"
 #include "explicacion.h"
 #include "horarios.h"
+#include "ingresar_trabajador.h"
+#include "inicioTrab.h"
 #include "ingresar_horarios.h"
 #include "menu_trab/menu_trab.h"
 #include "menu_trab_prin/campos.h"
@@ -42,6 +44,8 @@
 #include "paz.h"
 #include "pazysalvo.h"
 #include "propiedades.h"
+#include "registro_trab.h"
+#include "restaurar_contrasena.h"
 #include "terminosycondicionespdf.h"
 #include "turnos/turnos.h"
 
@@ -143,6 +147,15 @@ void registrar() {
     pantalla::registrarEntrada("turnos", [] { turnos::main(2); });
     pantalla::registrarEntrada("fichaDetalleTurno", [] { fichaDetalleTurno::fichaDeBusqueda("9221", "1", menu_trab_prin::main); });
     pantalla::registrarEntrada("cancelacion", [] { cancelacion::main("9221", menu_trab_prin::main, "C", 1); });
+    // Earlier screens no live screen opens.
+    pantalla::registrarEntrada("inicioTrab", inicioTrab::main);
+    pantalla::registrarEntrada("ingresar_trabajador", ingresar_trabajador::main);
+    pantalla::registrarEntrada("restaurar_contrasena", restaurar_contrasena::main);
+    pantalla::registrarEntrada("registro_trab", registro_trab::main);
+    pantalla::registrarOperacion("registro_trab.regresar_primero", [](const auto&) { registro_trab::regresar_primero(); });
+    pantalla::registrarOperacion("registro_trab.regresar_segundo", [](const auto&) { registro_trab::regresar_segundo(); });
+    pantalla::registrarOperacion("registro_trab.update_persona", [](const auto&) { registro_trab::update_persona(); });
+    pantalla::registrarOperacion("registro_trab.update_contrasena", [](const auto&) { registro_trab::update_contrasena(); });
     // The older screens, which no live screen opens. The pickers lie over the screen that opened
     // them: here the home, with no label of its own to take the pick.
     pantalla::registrarEntrada("busquedaLocalidad", [] {

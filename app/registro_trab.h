@@ -1,5 +1,13 @@
 #pragma once
-// The media upload shared by the profile's screens: a file of the documents folder goes by PUT to
+// The earlier sign-up wizard (three pages: the account, the names and phone, the profile) and the
+// media upload the profile's screens share.
+//
+// The wizard: no live screen opens it. Page 1 creates the account (Persona/IngresarDatosRegistro),
+// page 2 sends the names and phone (IngresarDatosRegistro2), page 3 the profile, the locations,
+// the health proof and the terms (IngresarDatosRegistro3), then the home opens in its after-sign-up
+// mode. A page shown again goes through the older duplicate checks and updates.
+//
+// The upload: a file of the documents folder goes by PUT to
 // one of the server's "Subir*" endpoints, and once the transfer has ended well its server path is
 // registered with the worker's record (contacto::insertarUrlMedio). Callers start it and go on;
 // nothing is shown to the worker.
@@ -10,6 +18,21 @@
 #include "motor/net/upload.h"
 
 namespace registro_trab {
+
+// Opens the wizard on page 1 in its group "registro_trab".
+void main();
+void destroyInterface();
+// Build page 1, 2 or 3 into the wizard's scroll view (pages 2 and 3 follow the replies).
+void primeraparte();
+void segundoregistro();
+void tercerregistro();
+// Back to page 1 or 2; no control calls them (the automation does).
+void regresar_primero();
+void regresar_segundo();
+// Two updates no control sends: the names with page 1's document (then page 2 again), and the
+// page-1 password with the terms accepted.
+void update_persona();
+void update_contrasena();
 
 // Media type codes sent with documents and recordings; photos carry none.
 namespace TipoMedio {
@@ -28,6 +51,10 @@ std::string nombrePorDefecto(const std::string& carpeta, const std::string& codi
 // Whether an upload's event is the end that registers the file: only a transfer that ended with
 // a 2xx status. A failed transfer, or one the server refused, leaves nothing registered.
 bool registraLaSubida(const motor::net::UploadEvent& evento);
+
+// A picked picture, scaled to half its size, saved as JPEG in the documents folder under
+// `archivo` (the name it is uploaded under); false when it could not be read or written.
+bool guardarFotoReducida(const std::string& elegida, const std::string& archivo);
 
 // Uploads documents/<archivo> (default nombrePorDefecto) as "image/jpeg".
 void send_file(const std::string& codigoDocumento, const std::string& codigoDueno, motor::log::Literal endpoint,

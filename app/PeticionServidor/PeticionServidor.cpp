@@ -74,7 +74,9 @@ void mostrarFalloEstado(const Peticion& p, const Json& r) {
             }
             if (presente(r, "error")) icono::notificacion(texto(r, "error"));
             return;
-        case Estilo::ErrorMessage: icono::notificacion(texto(r, "error_message")); return;
+        case Estilo::ErrorMessage:
+            if (p.mostrarError) icono::notificacion(texto(r, "error_message"));
+            return;
         case Estilo::Exito:
             if (!p.textoFalloExito.empty()) alerta(p.tituloError, p.textoFalloExito, p.botonError);
             return;
@@ -190,7 +192,8 @@ std::string cuerpo(const Peticion& p) {
         body += "&";
         body += c.nombre;
         body += "=";
-        body += p.valoresPlanos ? motor::codec::formEncode(c.valor) : motor::codec::base64Encode(c.valor);
+        const bool plano = p.valoresPlanos && !c.base64;
+        body += plano ? motor::codec::formEncode(c.valor) : motor::codec::base64Encode(c.valor);
     }
     return body;
 }

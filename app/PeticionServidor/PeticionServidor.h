@@ -49,6 +49,8 @@ struct Campo {
     // The server cannot answer the route without this value (a person code, say): with it empty
     // the request is not sent and the sender hears of a transport failure, with no alert.
     bool obligatorio = false;
+    // In a body of plain values, this one still goes in Base64 (the older routes' passwords).
+    bool base64 = false;
 };
 
 struct Peticion {
@@ -64,7 +66,8 @@ struct Peticion {
     // Style Error: the alert's title and button; style Exito: the sender's fixed alert.
     std::string tituloError = {};
     std::string botonError = "OK";
-    bool mostrarError = true;    // style Error without an alert (the list shows its own text)
+    // Styles Error and ErrorMessage without the standard display (the sender shows its own).
+    bool mostrarError = true;
     std::string textoFalloExito = {};  // style Exito
     // What the sender's effect needs of a reply its style judged a success (a sign-in's person
     // code, a record's keys). A reply without it is no answer at all: a transport failure, with

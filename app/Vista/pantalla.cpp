@@ -1,6 +1,7 @@
 #include "Vista/pantalla.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "motor/core/containment.h"
@@ -129,5 +130,25 @@ void registrarEntrada(const std::string& id, accionNavegacion abrir) {
 }
 
 const std::vector<std::pair<std::string, accionNavegacion>>& entradas() { return listaEntradas(); }
+
+namespace {
+std::map<std::string, Operacion>& listaOperaciones() {
+    static auto* lista = new std::map<std::string, Operacion>;
+    return *lista;
+}
+}  // namespace
+
+void registrarOperacion(const std::string& nombre, Operacion operacion) { listaOperaciones()[nombre] = std::move(operacion); }
+
+const Operacion* operacion(const std::string& nombre) {
+    const auto it = listaOperaciones().find(nombre);
+    return it == listaOperaciones().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> operaciones() {
+    std::vector<std::string> nombres;
+    for (const auto& [nombre, op] : listaOperaciones()) nombres.push_back(nombre);
+    return nombres;
+}
 
 }  // namespace pantalla

@@ -100,4 +100,12 @@ bool abierta(const std::string& id);
 void registrarEntrada(const std::string& id, accionNavegacion abrir);
 const std::vector<std::pair<std::string, accionNavegacion>>& entradas();
 
+// Operations of the app's modules by name ("registro_trab.regresar_primero"), run with text
+// arguments: the automation's way to reach what no control of a screen calls. An operation throws
+// std::invalid_argument when its arguments do not fit.
+using Operacion = std::function<void(const std::vector<std::string>& argumentos)>;
+void registrarOperacion(const std::string& nombre, Operacion operacion);
+const Operacion* operacion(const std::string& nombre);
+std::vector<std::string> operaciones();
+
 }  // namespace pantalla

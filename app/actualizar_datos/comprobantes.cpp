@@ -1,5 +1,6 @@
 // The proof photos: picked, halved into a JPEG of the documents folder, shown as a row over
 // their "Subir documento" button; the row's cancel icon deletes the local file only.
+#include "registro_trab.h"
 #include "Vista/button.h"
 #include "Vista/icono.h"
 #include "Vista/txt.h"
@@ -19,23 +20,8 @@ namespace {
 
 using motor::Object;
 
-const char* const kElegida = "comprobante_elegido";
-
 Object& filaDe(const std::string& documento) { return documento == "Salud" ? form.filaSalud : form.filaRut; }
 Object botonDe(const std::string& documento) { return documento == "Salud" ? form.botonSalud : form.botonRut; }
-
-// The picked picture, scaled to half its size, saved as JPEG under the proof's name.
-bool guardarComprobante(const std::string& elegida, const std::string& archivo) {
-    const auto bytes = motor::files::readBytes(elegida);
-    if (!bytes || !motor::files::writeAtomic(motor::files::pathFor(kElegida, motor::Directory::Temporary), *bytes))
-        return false;
-    Object imagen = motor::display::newImage(motor::display::newGroup(), kElegida, motor::Directory::Temporary);
-    const bool guardado =
-        imagen.alive() &&
-        motor::media::saveObjectAsJpeg(imagen, motor::files::pathFor(archivo, motor::Directory::Documents), 0.5);
-    imagen.parent().remove();
-    return guardado;
-}
 
 }  // namespace
 
@@ -80,7 +66,7 @@ motor::TouchListener subir_documento(const std::string& documento) {
             motor::media::pickPhoto([documento, vigente](const std::optional<std::string>& elegida) {
                 const std::string archivo = archivoComprobante(documento);
                 if (!elegida || archivo.empty() || !vigente()) return;
-                if (guardarComprobante(*elegida, archivo)) cargo_foto(documento);
+                if (registro_trab::guardarFotoReducida(*elegida, archivo)) cargo_foto(documento);
             });
         });
         return true;

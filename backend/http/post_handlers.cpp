@@ -49,7 +49,8 @@ void handlePost(ServerState& state, const httplib::Request& request, httplib::Re
     logged.method = "POST";
     logged.path = request.path;
     logged.route = resolved.route;
-    logged.fields = wire::decodeFields(pairs, resolved.encoding);
+    logged.fields = wire::decodeFields(pairs, resolved.encoding,
+                                       resolved.entry ? resolved.entry->base64Fields : std::vector<std::string>{});
     logged.encoding = resolved.encoding == wire::ValueEncoding::Base64 ? "base64" : "form";
     int64_t sequence = state.log.add(logged);
 

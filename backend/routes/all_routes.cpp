@@ -20,6 +20,8 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
     registerStudiesRoutes(registry);
+    registerOlderRecoveryRoutes(registry);
+    registerOlderSignupRoutes(registry);
     registerOlderSearchRoutes(registry);
     registerOlderCvRoutes(registry);
     registerOlderProfileRoutes(registry);

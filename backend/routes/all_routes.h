@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -30,6 +31,8 @@ void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
 void registerStudiesRoutes(routing::RouteRegistry& registry);
+void registerOlderRecoveryRoutes(routing::RouteRegistry& registry);
+void registerOlderSignupRoutes(routing::RouteRegistry& registry);
 void registerOlderSearchRoutes(routing::RouteRegistry& registry);
 void registerOlderCvRoutes(routing::RouteRegistry& registry);
 void registerOlderProfileRoutes(routing::RouteRegistry& registry);

@@ -98,6 +98,14 @@ RouteReply ingresarDatosRegistro2(const RouteRequest& request, RouteContext& con
     return RouteReply::json({{"flag", true}});
 }
 
+// A day of the calendar: 31 February or month 13 is none (the sign-up's own checks let them by).
+bool dayExists(int year, int month, int day) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1) return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 // A birth-date part as the record keeps it: two digits for day and month.
 std::string twoDigits(const std::string& part) { return part.size() == 1 ? "0" + part : part; }
 
@@ -109,7 +117,9 @@ RouteReply ingresarDatosRegistro3(const RouteRequest& request, RouteContext& con
     static const std::regex fecha(R"((\d{4})-(\d{1,2})-(\d{1,2}))");
     std::smatch partes;
     const std::string nacimiento = typed(request, "fecha_nacimiento");
-    if (!std::regex_match(nacimiento, partes, fecha)) return refuse("La fecha de nacimiento no es válida.");
+    if (!std::regex_match(nacimiento, partes, fecha) ||
+        !dayExists(std::stoi(partes[1].str()), std::stoi(partes[2].str()), std::stoi(partes[3].str())))
+        return refuse("La fecha de nacimiento no es válida.");
     const std::string actividad = typed(request, "c_actividad");
     if (actividad != "E" && actividad != "T" && actividad != "B") return refuse("Debes elegir a qué te dedicas.");
     const std::string institucion = typed(request, "codigo_institucion");

@@ -8,8 +8,9 @@ void RouteRegistry::addController(const std::string& name, RouteHandler handler)
     add({scripts::kIndex, name, wire::ValueEncoding::Base64, std::move(handler)});
 }
 
-void RouteRegistry::addFormRoute(const std::string& script, const std::string& name, RouteHandler handler) {
-    add({script, name, wire::ValueEncoding::Form, std::move(handler)});
+void RouteRegistry::addFormRoute(const std::string& script, const std::string& name, RouteHandler handler,
+                                 std::vector<std::string> base64Fields) {
+    add({script, name, wire::ValueEncoding::Form, std::move(handler), std::move(base64Fields)});
 }
 
 void RouteRegistry::addScript(const std::string& script, RouteHandler handler) {

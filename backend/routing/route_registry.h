@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "backend/routing/route.h"
 #include "backend/wire/request_body.h"
@@ -27,6 +28,7 @@ struct RouteEntry {
     std::string name;             // the QUERY route, or "" for a script that takes no QUERY
     wire::ValueEncoding encoding; // how its values arrive
     RouteHandler handler;
+    std::vector<std::string> base64Fields = {};  // on a form route, the values sent in Base64
 };
 
 class RouteRegistry {
@@ -35,7 +37,9 @@ public:
     void addController(const std::string& name, RouteHandler handler);
     // Routes whose values are percent-encoded: the older scripts, and the controller-less
     // hours route on index.php.
-    void addFormRoute(const std::string& script, const std::string& name, RouteHandler handler);
+    // `base64Fields` names the values that still arrive in Base64 (a password).
+    void addFormRoute(const std::string& script, const std::string& name, RouteHandler handler,
+                      std::vector<std::string> base64Fields = {});
     // A script answered as a whole, without QUERY (its body is only name=value pairs).
     void addScript(const std::string& script, RouteHandler handler);
 

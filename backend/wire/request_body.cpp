@@ -1,5 +1,7 @@
 #include "backend/wire/request_body.h"
 
+#include <algorithm>
+
 #include "motor/codec/base64.h"
 #include "motor/codec/form_encoding.h"
 
@@ -35,7 +37,8 @@ std::optional<std::string> queryRoute(const std::vector<RawPair>& pairs) {
     return std::nullopt;
 }
 
-std::vector<Field> decodeFields(const std::vector<RawPair>& pairs, ValueEncoding encoding) {
+std::vector<Field> decodeFields(const std::vector<RawPair>& pairs, ValueEncoding encoding,
+                                const std::vector<std::string>& base64Fields) {
     std::vector<Field> fields;
     bool querySkipped = false;
     for (const auto& pair : pairs) {
@@ -43,7 +46,8 @@ std::vector<Field> decodeFields(const std::vector<RawPair>& pairs, ValueEncoding
             querySkipped = true;
             continue;
         }
-        if (encoding == ValueEncoding::Form) {
+        const bool inBase64 = std::find(base64Fields.begin(), base64Fields.end(), pair.name) != base64Fields.end();
+        if (encoding == ValueEncoding::Form && !inBase64) {
             auto value = formDecode(pair.value);
             fields.push_back({formDecode(pair.name).value_or(pair.name), value.value_or(pair.value), value.has_value()});
             continue;

@@ -32,7 +32,9 @@ struct Field {
 // The route named by the first "QUERY" pair, percent-decoded; nothing when the body has none.
 std::optional<std::string> queryRoute(const std::vector<RawPair>& pairs);
 
-// Every pair except "QUERY", in body order, each value decoded as given.
-std::vector<Field> decodeFields(const std::vector<RawPair>& pairs, ValueEncoding encoding);
+// Every pair except "QUERY", in body order, each value decoded as given; the fields named in
+// `base64Fields` are Base64 whatever the encoding (the older scripts' passwords).
+std::vector<Field> decodeFields(const std::vector<RawPair>& pairs, ValueEncoding encoding,
+                                const std::vector<std::string>& base64Fields = {});
 
 }  // namespace obrix::backend::wire

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/admin/request_log.h"
+#include "backend/routes/all_routes.h"
 #include "backend/wire/request_body.h"
 #include "motor/codec/base64.h"
 #include "motor/codec/form_encoding.h"
@@ -145,6 +146,42 @@ TEST_F(BackendRawBody, OlderScriptsAndTheHoursRouteTakePercentEncodedValues) {
     auto hours = postJson("index.php", "QUERY=ConsultarHistorialServiciosPersona&codigo_rol=201");
     EXPECT_EQ(hours["coin"], 3);
     EXPECT_EQ(lastLogged(*server).encoding, "form");
+}
+
+TEST(RequestBody, AnOlderScriptsPasswordIsBase64BesideFormEncodedValues) {
+    // "ñ~~?ñ" in Base64 holds all three of "+", "/" and "=": none may be read as form-encoding.
+    const std::string password = motor::codec::base64Encode("ñ~~?ñ");
+    ASSERT_EQ(password, "w7F+fj/DsQ==");
+    const auto fields = obrix::backend::wire::decodeFields(
+        splitBody("QUERY=UPDATE_DATOS&correo=ana%2B1%40correo.example&contrasena=" + password + "&hora=9:5:3"),
+        obrix::backend::wire::ValueEncoding::Form, {"contrasena"});
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0].value, "ana+1@correo.example");
+    EXPECT_EQ(fields[1].value, "ñ~~?ñ");
+    EXPECT_TRUE(fields[1].valid);
+    EXPECT_EQ(fields[2].value, "9:5:3");
+    // The server's older routes that carry a password declare it so.
+    obrix::backend::routing::RouteRegistry registry;
+    obrix::backend::routes::registerAllRoutes(registry);
+    using namespace obrix::backend::routing::scripts;
+    for (const auto& [script, route] : {std::pair{kUpdateDatos, "UPDATE_DATOS"}, std::pair{kSelectPersonas, "UPDATE_CONTRASENA"},
+                                        std::pair{kIngresarDatos, "INSERT_CLAVE"}}) {
+        const auto* entry = registry.find(script, route);
+        ASSERT_NE(entry, nullptr) << route;
+        EXPECT_EQ(entry->base64Fields, std::vector<std::string>{"contrasena"}) << route;
+    }
+}
+
+TEST_F(BackendRawBody, AnOlderScriptTakesItsBase64PasswordAndLogsItMasked) {
+    auto reply = postRaw("updatedatos.php", "QUERY=UPDATE_DATOS&correo=ana%2B1%40correo.example&respuesta_desplegable=1"
+                                            "&numero_documento=52123456&contrasena=w7F+fj/DsQ==&codigo_persona=101");
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(obrix_test::isJson(reply->body)) << reply->body;
+    const auto& entry = lastLogged(*server);
+    ASSERT_EQ(entry.fields.size(), 5u);
+    EXPECT_EQ(entry.fields[0].value, "ana+1@correo.example");
+    EXPECT_EQ(entry.fields[3].value, "***");
+    EXPECT_TRUE(entry.fields[3].valid);
 }
 
 TEST_F(BackendRawBody, ARouteOnTheWrongScriptOrWithoutQueryIsUnknown) {

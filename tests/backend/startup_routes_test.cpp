@@ -300,9 +300,9 @@ TEST_F(BackendStartupRoutes, OlderStubsAnswerJsonWhenTheirFieldsCameAndChangeNot
     const Stub stubs[] = {
         {"send_notification.php", "", {{"token", "abc"}, {"mensaje_vidizuv", "El negocio Café Laureles quiere prolongar tu servicio,¡Revisalo!"}}},
         {"obrix_base_datos/proceso_turno.php", "UPDATE_ESTADO_SERVICIO", {{"c_estado", "Prolongar servicio"}, {"codigo_servicio_disponibilidad", "9001"}}},
-        {"updatedatos.php", "UPDATE_DATOS", {{"correo", "x@correo.example"}, {"respuesta_desplegable", "1"}, {"numero_documento", "1"}, {"contrasena", "Y2xhdmU="}, {"codigo_persona", "101"}}},
-        {"ingresarDatos.php", "INSERT_CLAVE", {{"codigo_rol", "201"}, {"contrasena", "Y2xhdmU="}, {"fecha_inicial", "5-3-2019"}, {"fecha_final", "5-3-2019"}, {"zona_horario", "GTM-5"}}},
-        {"selectpersonas.php", "UPDATE_CONTRASENA", {{"contrasena", "Y2xhdmU="}, {"terminosycondiciones", "1"}, {"codigo_persona", "101"}, {"codigo_recuperacion", "123456"}}},
+        {"updatedatos.php", "UPDATE_DATOS", {{"correo", "x@correo.example"}, {"respuesta_desplegable", "1"}, {"numero_documento", "1"}, {"contrasena", "Y2xhdmUx"}, {"codigo_persona", "101"}}},
+        {"ingresarDatos.php", "INSERT_CLAVE", {{"codigo_rol", "201"}, {"contrasena", "Y2xhdmUx"}, {"fecha_inicial", "5-3-2019"}, {"fecha_final", "5-3-2019"}, {"zona_horario", "GTM-5"}}},
+        {"selectpersonas.php", "UPDATE_CONTRASENA", {{"contrasena", "Y2xhdmUx"}, {"terminosycondiciones", "1"}, {"codigo_persona", "101"}, {"codigo_recuperacion", "123456"}}},
         {"selectnegocios.php", "VERIFICAR", {{"field_correo", "valentina.gomez@correo.example"}, {"field_documento", "1020304050"}}},
     };
     for (const auto& stub : stubs) {

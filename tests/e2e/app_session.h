@@ -427,6 +427,13 @@ protected:
         l.keyring = keyring;
         return l;
     }
+    // A launch whose map takes its tiles and geocoder from the demo back end.
+    Launch launchWithMap() {
+        Launch l = launch();
+        const std::string root = "http://127.0.0.1:" + std::to_string(backend.port());
+        l.sets = {"map.tiles=" + root + "/tiles/{z}/{x}/{y}.png", "map.geocoder=" + root + "/reverse"};
+        return l;
+    }
     std::unique_ptr<AppSession> start(const Launch& l) {
         auto app = std::make_unique<AppSession>(l);
         EXPECT_TRUE(app->started()) << "the app binary did not start";

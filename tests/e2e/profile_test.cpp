@@ -20,12 +20,7 @@ const std::string kFoto = OBRIX_SOURCE_DIR "/backend/data/Archivos/Obrix/Foto/Fo
 class Perfil : public EndToEndTest {
 protected:
     // The map's tiles and geocoder from the demo back end.
-    Launch conMapa() {
-        Launch l = launch();
-        const std::string raiz = "http://127.0.0.1:" + std::to_string(backend.port());
-        l.sets = {"map.tiles=" + raiz + "/tiles/{z}/{x}/{y}.png", "map.geocoder=" + raiz + "/reverse"};
-        return l;
-    }
+    Launch conMapa() { return launchWithMap(); }
     static std::string textOf(AppSession& app, const std::string& id) { return app.textOf(id); }
     static bool reveal(AppSession& app, const std::string& scroll, const std::string& id) { return app.reveal(scroll, id); }
     static void pick(AppSession& app, const std::string& path) { app.must({{"cmd", "pickPhoto"}, {"path", path}}); }

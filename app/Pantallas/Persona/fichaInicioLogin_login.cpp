@@ -40,13 +40,7 @@ void networkListener(const pantalla::Vigente& vigente, const std::string& correo
     // The convention already took the overlay down and showed the alert or the refusal; on every
     // failure the worker stays with what they typed.
     if (!r.exito()) return;
-    const std::string codigo = PeticionServidor::leerCodigo(r.datos, "codigo_persona").value_or("");
-    ::codigo_persona = codigo;
-    // The cached record may be another worker's: the home must take the new one from the server.
-    filesqlite::Eliminar_Datos_persona();
-    filesqlite::Insertar_Valores_Login(correo, clave);
-    menu_trab::salida = 1;
-    menu_trab_prin::codigo_persona = codigo;
+    entregarSesion(r, correo, clave);
     // The sign-in is kept whatever became of the screen; only a screen still shown moves on.
     if (vigente()) pantallaLogin.salirA(menu_trab_prin::main);
 }
@@ -65,17 +59,7 @@ bool iniciarSesion(const motor::TouchEvent& e) {
         return true;
     }
     PeticionServidor::enviar(
-        {.ruta = "Login/ConsultarLoginVidizuv",
-         .campos = {{"user", correo},
-                    {"password", clave},
-                    {"tipo_rol", kRolTrabajador},
-                    {"funcionalidad", kFuncionalidad},
-                    {"codigoDispositivo", motor::device::deviceId()}},
-         .estilo = PeticionServidor::Estilo::ErrorMessage,
-         .sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido enviar los datos"),
-         .falloTransporte =
-             PeticionServidor::Aviso::conFrase("no se ha podido verificar la información, intentalo nuevamente."),
-         .utilizable = PeticionServidor::esInicioDeSesion},
+        peticionInicioSesion(correo, clave),
         [vigente = pantallaLogin.vigente(), correo, clave](const PeticionServidor::Respuesta& r) {
             networkListener(vigente, correo, clave, r);
         });
@@ -83,6 +67,30 @@ bool iniciarSesion(const motor::TouchEvent& e) {
 }
 
 }  // namespace
+
+PeticionServidor::Peticion peticionInicioSesion(const std::string& correo, const std::string& clave) {
+    return {.ruta = "Login/ConsultarLoginVidizuv",
+            .campos = {{"user", correo},
+                       {"password", clave},
+                       {"tipo_rol", kRolTrabajador},
+                       {"funcionalidad", kFuncionalidad},
+                       {"codigoDispositivo", motor::device::deviceId()}},
+            .estilo = PeticionServidor::Estilo::ErrorMessage,
+            .sinConexion = PeticionServidor::Aviso::conFrase("No se ha podido enviar los datos"),
+            .falloTransporte =
+                PeticionServidor::Aviso::conFrase("no se ha podido verificar la información, intentalo nuevamente."),
+            .utilizable = PeticionServidor::esInicioDeSesion};
+}
+
+void entregarSesion(const PeticionServidor::Respuesta& r, const std::string& correo, const std::string& clave) {
+    const std::string codigo = PeticionServidor::leerCodigo(r.datos, "codigo_persona").value_or("");
+    ::codigo_persona = codigo;
+    // The cached record may be another worker's: the home must take the new one from the server.
+    filesqlite::Eliminar_Datos_persona();
+    filesqlite::Insertar_Valores_Login(correo, clave);
+    menu_trab::salida = 1;
+    menu_trab_prin::codigo_persona = codigo;
+}
 
 void fichaLogin() {
     motor::Object g = pantallaLogin.abrir();

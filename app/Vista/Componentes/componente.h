@@ -2,6 +2,7 @@
 // The toolkit's composite components, reached as `componente`: one header per member.
 #include "Vista/Componentes/Notificacion.h"
 #include "Vista/Componentes/calendario.h"
+#include "Vista/Componentes/campoRegistro.h"
 #include "Vista/Componentes/comboBox.h"
 #include "Vista/Componentes/crearcombo.h"
 #include "Vista/Componentes/fichaEstudio.h"
