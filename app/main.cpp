@@ -18,6 +18,7 @@
 #include "motor/engine.h"
 #include "motor/files/paths.h"
 #include "motor/media/photo_picker.h"
+#include "motor/media/recorder.h"
 #include "motor/render/screenshot.h"
 #include "motor/scene/prefetch.h"
 #include "motor/secure/secure_store.h"
@@ -78,6 +79,9 @@ int main(int argc, char** argv) {
         // The picker answers from the session's script (a cancel when nothing is queued): a
         // file dialog in a window of its own would wait for a person who is not there.
         motor::media::setPickerScripted(true);
+        // No microphone either, unless the runner asks for it (verb "recorder"): a recording
+        // leaves a short silent file.
+        motor::media::Recorder::useFake(true);
     }
 
     motor::StartOptions start;

@@ -14,8 +14,10 @@
 #include "Pantallas/Persona/fichaExperiencia.h"
 #include "Pantallas/Persona/fichaHabilidades.h"
 #include "Pantallas/Persona/fichaHistorial.h"
+#include "Pantallas/Persona/fichaIdiomas/fichaIdiomas.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
+#include "Pantallas/Persona/fichaTransporte/fichaTransporte.h"
 #include "Pantallas/Persona/registroVidizuv/registroVidizuv.h"
 #include "Pantallas/Ubicacion/UbicacionObrix.h"
 #include "Vista/pantalla.h"
@@ -66,6 +68,9 @@ void registrar() {
     pantalla::registrarEntrada("menu_trab_prin", menu_trab_prin::main);
     pantalla::registrarEntrada("fichaPerfil", fichaPerfil::fichaDePerfil);
     pantalla::registrarEntrada("fichaAlbum", fichaAlbumFotos::fichaAlbum);
+    pantalla::registrarEntrada("visualizacionIdiomas", fichaIdiomas::visualizacionIdiomas);
+    pantalla::registrarEntrada("nuevoIdioma", fichaIdiomas::nuevoIdioma);
+    pantalla::registrarEntrada("visualizarTransporte", fichaTransporte::visualizarTransporte);
     pantalla::registrarEntrada("fichaAreas", fichaAreas::fichaDatos);
     pantalla::registrarEntrada("fichaAgregarArea", fichaAreas::fichaAgregarArea);
     // The skills of the worker's first area, over the areas list as its card opens them.

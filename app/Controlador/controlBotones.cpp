@@ -10,6 +10,13 @@ motor::TouchListener alSoltar(std::function<void()> hacer) {
     };
 }
 
+motor::TouchListener alSoltarEnLista(std::function<motor::widgets::ScrollView()> lista, std::function<void()> hacer) {
+    return [lista = std::move(lista), hacer = std::move(hacer)](const motor::TouchEvent& e) {
+        if (lista && lista().takeFocusIfDragged(e)) return;
+        if (e.phase == motor::Phase::Ended) hacer();
+    };
+}
+
 motor::TouchListener recargar(motor::Object grupo, accionNavegacion accion) {
     return alSoltar([grupo, accion = std::move(accion)] { pantalla::navegar(grupo, accion); });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "motor/scene/object.h"
+#include "motor/widgets/scroll_view.h"
 
 // A screen entry bound to its arguments when the control is built.
 using accionNavegacion = std::function<void()>;
@@ -14,6 +15,10 @@ namespace controlBotones {
 
 // On release: run `hacer` (other phases do nothing).
 motor::TouchListener alSoltar(std::function<void()> hacer);
+// The same for a control in a list: a touch dragged beyond the threshold goes to the scroll view
+// that `lista` gives at that moment (a screen's own, often made after its controls) and fires
+// nothing.
+motor::TouchListener alSoltarEnLista(std::function<motor::widgets::ScrollView()> lista, std::function<void()> hacer);
 // On release: remove the group and run the action that reopens the same screen.
 motor::TouchListener recargar(motor::Object grupo, accionNavegacion accion);
 // On release: remove the group and run the action.

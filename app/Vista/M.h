@@ -19,6 +19,10 @@ using Listener = motor::TouchListener;
 
 // White background, then the bar and its title. Returns the bar.
 motor::Object fondoyBarra(const std::string& titulo, motor::Object group);
+// fondoyBarra with the back arrow at the bar's left end (also where the bar is narrower than the
+// screen) and a touch area over it (5 by 2.3 fontsize) carrying the listener and the id.
+motor::Object fondoyBarraConRegreso(const std::string& titulo, motor::Object group, Listener volver,
+                                    const std::string& id);
 // Only the bar and its title: whatever lies under the rest of the screen stays visible.
 motor::Object fondoBarra(const std::string& titulo, motor::Object group);
 // The home: its picture background, the cloud, the bar and the title (the home passes "").

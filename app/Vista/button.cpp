@@ -105,7 +105,9 @@ Object BtnTexto(double x, double y, Object group, const std::string& id, Listene
                 const std::string& label, double width, const std::string& colour) {
     Object g = motor::display::newGroup(vista::destino(group));
     auto p = dibujar(x, y, g, label, width, colour);
-    botonInvisible(std::move(listener), x, p.rect.y(), p.rect.width(), p.rect.height(), g, id);
+    // The touch area covers the button and no more (botonInvisible doubles the width it is given),
+    // so two buttons side by side each take their own touches.
+    botonInvisible(std::move(listener), x, p.rect.y(), p.rect.width() / 2, p.rect.height(), g, id);
     return g;
 }
 

@@ -51,6 +51,7 @@ Pantalla::~Pantalla() {
 }
 
 motor::Object Pantalla::abrir() {
+    terminarDibujo();
     grupo_.remove();
     ++*generacion_;
     grupo_ = motor::display::newGroup();
@@ -61,6 +62,7 @@ motor::Object Pantalla::abrir() {
 }
 
 void Pantalla::cerrar() {
+    terminarDibujo();
     // Which screen went, so a stage left empty can be traced to the screen that left it.
     if (grupo_.alive()) motor::log::event(nombre_, "closed", 0);
     ++*generacion_;
@@ -68,6 +70,17 @@ void Pantalla::cerrar() {
     // A handle keeps its object in memory: a closed screen lets its pictures go.
     grupo_ = {};
     olvidar(this);
+}
+
+void Pantalla::alTerminar(std::function<void()> f) {
+    if (f) alTerminar_.push_back(std::move(f));
+}
+
+void Pantalla::terminarDibujo() {
+    // Taken out first: a hook that opens or closes this screen again starts with an empty list.
+    auto hooks = std::move(alTerminar_);
+    alTerminar_.clear();
+    for (auto& f : hooks) motor::protectedCall("screen-end", f);
 }
 
 Vigente Pantalla::vigente() const { return Vigente(generacion_, *generacion_, grupo_); }

@@ -75,11 +75,18 @@ public:
     // A touch listener that leaves for `siguiente` when the touch is released.
     motor::TouchListener ir(accionNavegacion siguiente);
 
+    // Runs `f` once, protected, when the current drawing ends, whichever way: the screen is
+    // closed, left, or opened anew. For what must not outlive the screen (a running recording).
+    void alTerminar(std::function<void()> f);
+
 private:
+    void terminarDibujo();
+
     motor::log::Literal nombre_;
     std::string id_;
     motor::Object grupo_;
     std::shared_ptr<unsigned> generacion_;
+    std::vector<std::function<void()>> alTerminar_;
 };
 
 // The one navigation call: removes `grupo` (the screen being left), then runs `siguiente`

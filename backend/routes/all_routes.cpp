@@ -20,6 +20,8 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
     registerStudiesRoutes(registry);
+    registerLanguageRoutes(registry);
+    registerTransportRoutes(registry);
     registerOlderRecoveryRoutes(registry);
     registerOlderSignupRoutes(registry);
     registerOlderSearchRoutes(registry);

@@ -31,6 +31,8 @@ void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
 void registerStudiesRoutes(routing::RouteRegistry& registry);
+void registerLanguageRoutes(routing::RouteRegistry& registry);
+void registerTransportRoutes(routing::RouteRegistry& registry);
 void registerOlderRecoveryRoutes(routing::RouteRegistry& registry);
 void registerOlderSignupRoutes(routing::RouteRegistry& registry);
 void registerOlderSearchRoutes(routing::RouteRegistry& registry);

@@ -4,6 +4,7 @@
 
 #include "backend/files/downloads.h"
 #include "backend/routes/all_routes.h"
+#include "backend/routes/language_routes.h"
 #include "backend/routes/location_records.h"
 #include "backend/routes/route_helpers.h"
 #include "backend/server.h"
@@ -90,6 +91,8 @@ RouteReply insertarMedio(const RouteRequest& request, RouteContext& context) {
     auto person = role ? personForRole(context.db, *role) : std::nullopt;
     if (!person || !type || !path || !files::isDownloadablePath(*path))
         return RouteReply::json({{"exito", "Error"}, {"error", "Faltan datos del medio."}});
+    // A recording belongs to its language, not to the proof documents.
+    if (*type == kTipoMedioGrabacion) return registrarGrabacion(context.db, *role, *path);
     auto drop = context.db.prepare("DELETE FROM documentos WHERE codigo_persona = ?1 AND tipo_medio = ?2 AND laboral = 0");
     drop.bind(1, *person).bind(2, *type);
     drop.step();

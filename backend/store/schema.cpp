@@ -1,5 +1,6 @@
 #include "backend/store/schema.h"
 
+#include "backend/store/language_transport_data.h"
 #include "backend/store/older_data.h"
 #include "backend/store/areas_data.h"
 #include "backend/store/profile_data.h"
@@ -191,6 +192,7 @@ bool ensureSchema(Database& db) {
     bool fresh = count.integer(0) == 0;
     db.exec(kSchema);
     ensureProfileSchema(db);
+    ensureLanguageTransportSchema(db);
     ensureAreasSchema(db);
     ensureShiftSchema(db);
     ensureOlderSchema(db);

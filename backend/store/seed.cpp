@@ -1,5 +1,6 @@
 #include "backend/store/seed.h"
 
+#include "backend/store/language_transport_data.h"
 #include "backend/store/shift_seed.h"
 
 #include "backend/store/areas_data.h"
@@ -155,6 +156,7 @@ void seedDemoData(Database& db) {
     seedAreasData(db);
     seedAvailability(db);
     seedShifts(db);
+    seedLanguageTransportData(db);
     seedOlderData(db);
     auto update = db.prepare("UPDATE personas SET clave = ?1 WHERE codigo_persona = ?2");
     for (const auto& account : seedAccounts()) {

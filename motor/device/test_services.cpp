@@ -76,6 +76,15 @@ Json pickPhotoVerb(const Json& c) {
     return Json::object();
 }
 
+// The recorder: the microphone, or the fake one that writes a short silent file when stopped.
+Json recorderVerb(const Json& c) {
+    if (auto it = c.find("fake"); it != c.end()) {
+        if (!it->is_boolean()) throw Failure("\"fake\" must be true or false");
+        media::Recorder::useFake(it->get<bool>());
+    }
+    return Json{{"fake", media::Recorder::usingFake()}};
+}
+
 Json deviceVerb(const Json&) {
     const auto token = push::deviceToken();
     return Json{{"platform", platformName()},
@@ -109,6 +118,7 @@ void registerServiceVerbs() {
     automation::registerVerb("location", locationVerb);
     automation::registerVerb("pickPhoto", pickPhotoVerb);
     automation::registerVerb("device", deviceVerb);
+    automation::registerVerb("recorder", recorderVerb);
 }
 
 }  // namespace motor::device

@@ -82,6 +82,18 @@ TEST_F(Buttons, BtnTextoColours) {
     }
 }
 
+TEST_F(Buttons, BtnTextoTakesTheTouchesOfItsOwnButtonOnly) {
+    int izquierda = 0, derecha = 0;
+    button::BtnTexto(284, 300, group, "izquierda", contar(izquierda), "Guardar", 180, "verde");
+    button::BtnTexto(484, 300, group, "derecha", contar(derecha), "Volver", 180, "amarillo");
+    for (const double x : {200.0, 284.0, 370.0}) motor::touch::tap(x, 300);
+    for (const double x : {400.0, 484.0, 570.0}) motor::touch::tap(x, 300);
+    EXPECT_EQ(izquierda, 3);
+    EXPECT_EQ(derecha, 3);
+    motor::touch::tap(600, 300);  // beyond both buttons
+    EXPECT_EQ(derecha, 3);
+}
+
 TEST_F(Buttons, DragThresholdIsMoreThanTenUnitsVertically) {
     struct Case {
         double dx, dy;

@@ -91,9 +91,14 @@ TEST_F(Tarjetas, LanguageCardReadsValidadoAsANumber) {
         g = motor::display::newGroup();
         Json cols{{"I_CODIGO_IDIOMA", {2}}, {"C_IDIOMA", {"Inglés"}}, {"I_NIVEL", {"Intermedio"}}, {"VALIDADO", {validado}}};
         const double abajo = componente::fichaIdioma(cols, 384, 300, 9.5 * fontsize, g, 0);
-        EXPECT_EQ(!texto(g, "Validado").isNull(), esperado) << validado.dump();
+        Object palabra = texto(g, "Validado");
+        EXPECT_EQ(!palabra.isNull(), esperado) << validado.dump();
         EXPECT_NEAR(abajo, 300 + 0.1 * 9.5 * fontsize, 1e-6);
         EXPECT_FALSE(texto(g, "Inglés").isNull());
+        // The mark stands in the card's right half, clear of the level beside the flag.
+        if (esperado) {
+            EXPECT_GT(palabra.x(), 384 + fontsize) << validado.dump();
+        }
     }
 }
 

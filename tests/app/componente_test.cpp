@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Vista/Componentes/componente.h"
+#include "Vista/button.h"
 #include "Vista/valoresFormulario.h"
 #include "fontsize.h"
 #include "limites.h"
@@ -131,7 +132,7 @@ TEST_F(Componentes, RowsStackUnderTheBoxAndOverlapSlightly) {
 
 // Opened under its box, the list leaves the whole box in view: a tap on its middle closes it.
 TEST_F(Componentes, AListUnderTheBoxLeavesTheBoxToCloseIt) {
-    Object combo = componente::crearcombo(kOpciones, 384, 200, "Tipo", {}, 500.0, vista.object(), "bajo", true);
+    Object combo = componente::crearcombo(kOpciones, 384, 200, "Tipo", {}, 500.0, vista.object(), "bajo", {}, true);
     Object box = caja(combo, "bajo");
     tocar(box);
     const double alto = 1.1 * fontsize;
@@ -156,6 +157,24 @@ TEST_F(Componentes, TwoDropDownsKeepTheirOwnListsAndVariables) {
     EXPECT_EQ(variable("uno"), motor::Value("PA"));
     EXPECT_EQ(variable("dos"), motor::Value(20));
     EXPECT_EQ(textos(b, "Casado").size(), 1u);
+}
+
+TEST_F(Componentes, AnOpenListLiesOverWhatTheFormDrewAfterItAndTellsTheChoice) {
+    std::vector<motor::Value> elegidos;
+    Object combo = componente::crearcombo(kOpciones, 384, 150, "Idioma", {}, std::nullopt, vista.object(), "idioma",
+                                          [&](const motor::Value& id) { elegidos.push_back(id); });
+    int debajo = 0;
+    // The next field of the form, drawn after the drop-down where its rows fall.
+    button::botonInvisible(
+        [&](const motor::TouchEvent& e) {
+            if (e.phase == motor::Phase::Ended) ++debajo;
+        },
+        384, 150 + 2 * 1.1 * fontsize, 300, 1.1 * fontsize, vista.content(), "siguiente");
+    tocar(caja(combo, "idioma"));
+    tocar(fila(combo, "idioma", 3));
+    EXPECT_EQ(debajo, 0) << "the row took the touch";
+    EXPECT_EQ(variable("idioma"), motor::Value("PA"));
+    EXPECT_EQ(elegidos, std::vector<motor::Value>{motor::Value("PA")});
 }
 
 TEST_F(Componentes, AVerticalDragOnTheBoxOrARowScrollsTheFormAndChoosesNothing) {

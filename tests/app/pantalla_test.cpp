@@ -58,6 +58,35 @@ TEST_F(Scaffold, ATokenFailsOnceTheScreenIsClosedLeftOrItsGroupRemovedByAnother)
     }
 }
 
+TEST_F(Scaffold, TheEndOfADrawingRunsItsHooksOnceWhicheverWayItEnds) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(pantalla::Pantalla&)> terminar;
+    };
+    const Caso casos[] = {
+        {"cerrar", [](pantalla::Pantalla& p) { p.cerrar(); }},
+        {"salirA", [](pantalla::Pantalla& p) { p.salirA({}); }},
+        {"abierta de nuevo", [](pantalla::Pantalla& p) { p.abrir(); }},
+        {"navegar desde su grupo", [](pantalla::Pantalla& p) { pantalla::navegar(p.grupo(), {}); }},
+        {"cerrarTodas", [](pantalla::Pantalla&) { pantalla::cerrarTodas(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        una.abrir();
+        int llamadas = 0;
+        una.alTerminar([&] { ++llamadas; });
+        una.alTerminar([] { throw std::runtime_error("a failing hook ends only itself"); });
+        una.alTerminar([&] { ++llamadas; });
+        otra.abrir();
+        EXPECT_EQ(llamadas, 0) << "another screen leaves this drawing alone";
+        c.terminar(una);
+        EXPECT_EQ(llamadas, 2);
+        una.cerrar();
+        EXPECT_EQ(llamadas, 2) << "once";
+        motor::clearContainedErrors();
+    }
+}
+
 TEST_F(Scaffold, LeavingRemovesFirstAndContainsAFailingEntry) {
     una.abrir();
     bool unaVivaAlAbrir = true;

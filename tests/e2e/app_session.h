@@ -390,6 +390,11 @@ inline bool onScreen(AppSession& app, const std::string& title) {
     return app.shows(title) && !app.shows("Esta sección estará disponible muy pronto.");
 }
 
+// The same as the session's own, for the cases that name the session each time.
+inline std::string textOf(AppSession& app, const std::string& id) { return app.textOf(id); }
+inline bool scrollTo(AppSession& app, const std::string& id, double position) { return app.scrollTo(id, position); }
+inline bool reveal(AppSession& app, const std::string& scroll, const std::string& id) { return app.reveal(scroll, id); }
+
 // A seed worker of the demo back end, as the home shows them.
 struct Worker {
     std::string email;
@@ -454,9 +459,8 @@ protected:
         return typeLogin(app, worker) && app.waitUntil([&] { return app.shows(worker.name); });
     }
     static bool reachHome(AppSession& app, const Worker& worker) { return reachSignIn(app) && signIn(app, worker); }
-
-    // The profile hub from the home's photo: drawn at once, its summary's sections once the reply
-    // has been read.
+    // The profile hub from the home's photo. The hub is drawn at once and its summary's sections
+    // when the reply has been read.
     bool openHub(AppSession& app) {
         const int before = backend.answered("Persona/ConsultarDatosExperienciaEstudioAreas");
         return app.tapId("btn_subirfoto") && app.waitUntil([&] {

@@ -21,8 +21,6 @@ class Perfil : public EndToEndTest {
 protected:
     // The map's tiles and geocoder from the demo back end.
     Launch conMapa() { return launchWithMap(); }
-    static std::string textOf(AppSession& app, const std::string& id) { return app.textOf(id); }
-    static bool reveal(AppSession& app, const std::string& scroll, const std::string& id) { return app.reveal(scroll, id); }
     static void pick(AppSession& app, const std::string& path) { app.must({{"cmd", "pickPhoto"}, {"path", path}}); }
     std::string uploaded(const std::string& folder, const std::string& name) {
         return backend.dataDir() + "/Archivos/Obrix/" + folder + "/" + name;

@@ -61,7 +61,7 @@ const componente::Opciones& nivel_escolaridad() {
 
 Object crearcombo(double x, double y, double ancho, Object parent) {
     valoresFormulario::remove(kNivel);
-    return componente::crearcombo(nivel_escolaridad(), x, y, "Nivel de escolaridad", {}, ancho, parent, kNivel, true);
+    return componente::crearcombo(nivel_escolaridad(), x, y, "Nivel de escolaridad", {}, ancho, parent, kNivel, {}, true);
 }
 
 std::optional<std::string> nivelElegido() {
@@ -101,7 +101,7 @@ void nuevosEstudios() {
     hojaDeVida::campo(m, 0.9 * f, "titulo_estudio", "Titulo obtenido", "titulo_input");
     hojaDeVida::campo(m, 2.3 * f, "institucion_estudio", "Institución", "TextInstitucion");
     hojaDeVida::campo(m, 3.7 * f, "ciudad_estudio", "Ciudad", "TextCiudad");
-    Object nivel = crearcombo(propiedades::centerX, 5.1 * f, m.anchoCampos, m.scroll.object());
+    crearcombo(propiedades::centerX, 5.1 * f, m.anchoCampos, m.scroll.object());
     hojaDeVida::filaFecha(m, 6.4 * f, "Fecha de inicio", "Inicio", "inicio_estudio");
     const hojaDeVida::CamposFecha fin = hojaDeVida::filaFecha(m, 8.4 * f, "Fecha de fin", "Fin", "fin_estudio");
     hojaDeVida::casilla(m, 10.6 * f, "Actualmente estudio aquí", "actualmente_estudio",
@@ -110,8 +110,6 @@ void nuevosEstudios() {
                                                      "Escribe aquí la descripción de tu experiencia académica.",
                                                      "observaciones_input");
     hojaDeVida::finContenido(m, abajo + 0.3 * f);
-    // The open list lies over the fields below the drop-down.
-    nivel.toFront();
     hojaDeVida::botonInferior(m, "guardar_estudio", "Guardar", guardar);
 }
 

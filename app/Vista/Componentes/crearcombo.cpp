@@ -24,6 +24,7 @@ struct Combo {
     Opciones opciones;
     double x = 0, y = 0, ancho = 0, alto = 0;
     std::string varName;
+    std::function<void(const motor::Value&)> alElegir;
     bool bajoLaCaja = false;
     Object grupo, caja, etiqueta, lista;
 };
@@ -49,10 +50,13 @@ void elegir(Combo& c, std::size_t i) {
     c.etiqueta.setX(limites::left() + 0.9 * unidad() + c.etiqueta.width() / 2);
     valoresFormulario::set(c.varName, o.id);
     cerrarLista(c);
+    if (c.alElegir) c.alElegir(o.id);
 }
 
 void abrirLista(const std::shared_ptr<Combo>& c) {
     const double f = unidad();
+    // The rows fall over what the form drew after the box.
+    c->grupo.toFront();
     c->lista = motor::display::newGroup(c->grupo);
     const std::weak_ptr<Combo> debil = c;
     double yFila = c->y + (c->bajoLaCaja ? c->alto : 0.25 * c->alto);
@@ -74,7 +78,8 @@ void abrirLista(const std::shared_ptr<Combo>& c) {
 }  // namespace
 
 Object crearcombo(const Opciones& opciones, double x, double y, const std::string& etiqueta, input::Ignorado,
-                  std::optional<double> ancho, Object parent, const std::string& varName, bool bajoLaCaja) {
+                  std::optional<double> ancho, Object parent, const std::string& varName,
+                  std::function<void(const motor::Value&)> alElegir, bool bajoLaCaja) {
     const double f = unidad();
     auto c = std::make_shared<Combo>();
     c->opciones = opciones;
@@ -83,6 +88,7 @@ Object crearcombo(const Opciones& opciones, double x, double y, const std::strin
     c->ancho = ancho ? *ancho : 0.9 * motor::screen::visibleWidth();
     c->alto = 1.1 * f;
     c->varName = varName;
+    c->alElegir = std::move(alElegir);
     c->bajoLaCaja = bajoLaCaja;
     c->grupo = motor::display::newGroup(input::destino(parent));
     c->grupo.setId("desplegable_" + varName);

@@ -25,7 +25,8 @@ Object texto(const std::string& t, double izquierda, double y, double ancho, dou
 }  // namespace
 
 void marcaValidado(double x, double y, double anchoCaja, double insigniaDesdePalabra, Object parent) {
-    txt::texto("Validado", x - anchoCaja / 2, y, anchoCaja, std::nullopt, "center", 2, "L", "verde", parent);
+    // A centred text is placed by its centre.
+    txt::texto("Validado", x, y, anchoCaja, std::nullopt, "center", 2, "L", "verde", parent);
     icono::IconoValidado(x + insigniaDesdePalabra * anchoCaja, y, 0.7 * fontsize, parent);
 }
 

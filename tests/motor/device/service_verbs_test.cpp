@@ -12,6 +12,7 @@
 #include "motor/device/test_services.h"
 #include "motor/location/location.h"
 #include "motor/media/photo_picker.h"
+#include "motor/media/recorder.h"
 #include "motor/push/push.h"
 #include "motor/secure/secure_store.h"
 #include "tests/support/environment.h"
@@ -98,6 +99,12 @@ TEST_F(ServiceVerbs, PickerAnswersAndDeviceState) {
     EXPECT_EQ(device["keepAwake"], true);
     EXPECT_EQ(device["analytics"], true);
     EXPECT_TRUE(device["pushToken"].is_null());
+
+    EXPECT_EQ(execute({{"cmd", "recorder"}, {"fake", false}})["fake"], false);
+    EXPECT_FALSE(motor::media::Recorder::usingFake());
+    EXPECT_EQ(execute({{"cmd", "recorder"}, {"fake", true}})["fake"], true);
+    EXPECT_EQ(execute({{"cmd", "recorder"}})["fake"], true);
+    EXPECT_FALSE(execute({{"cmd", "recorder"}, {"fake", "yes"}})["ok"]);
 }
 
 }  // namespace

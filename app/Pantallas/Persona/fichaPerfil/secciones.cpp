@@ -2,10 +2,12 @@
 
 #include "Pantallas/Persona/fichaAlbumFotos.h"
 #include "Pantallas/Persona/fichaAreas/fichaAreas.h"
+#include "Pantallas/Persona/fichaIdiomas/fichaIdiomas.h"
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
 #include "Pantallas/Persona/fichaEstudios.h"
 #include "Pantallas/Persona/fichaExperiencia.h"
 #include "Pantallas/Persona/fichaPerfil/pendientes.h"
+#include "Pantallas/Persona/fichaTransporte/fichaTransporte.h"
 #include "PeticionServidor/PeticionServidor.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/FondoFoto.h"
@@ -166,9 +168,9 @@ void imprimeSeccionHabilidades(Contexto& c) {
     tarjeta(c, "Otros horarios", "otros_horarios", icono(icono::icono_reloj, 0.5),
             redireccionPerfil(c.grupo, [rol] { horarios::agregarHorarios(rol, 1); }));
     tarjeta(c, "Idiomas", "idiomas", icono(icono::icono_reloj, 0.5),
-            redireccionPerfil(c.grupo, pendientes::visualizacionIdiomas));
+            redireccionPerfil(c.grupo, fichaIdiomas::visualizacionIdiomas));
     tarjeta(c, "Medio de transporte", "medio_transporte", icono(icono::icono_reloj, 0.5),
-            redireccionPerfil(c.grupo, pendientes::visualizarTransporte));
+            redireccionPerfil(c.grupo, fichaTransporte::visualizarTransporte));
     // The strip that ends the scrollable content.
     button::botonInvisible(nullptr, kCentro, c.y + 0.5 * f, anchoTarjeta() / 2, f, c.scroll.content(), "");
     c.y += f;
