@@ -1,17 +1,25 @@
 #include "busqueda_parametros.h"
 
+#include <cstdio>
+
 #include "PeticionServidor/PeticionServidor.h"
 #include "PeticionServidor/lectura.h"
+#include "Pantallas/Negocio/fichaDetalle.h"
+#include "Vista/M.h"
 #include "Vista/pantalla.h"
 #include "ajustes_app.h"
 #include "Pantallas/Persona/fichaInicioLogin.h"
 #include "filesqlite/filesqlite.h"
+#include "fontsize.h"
+#include "limites.h"
 #include "menu_trab/campos.h"
 #include "menu_trab_prin/menu_trab_prin.h"
 #include "motor/device/system.h"
 #include "motor/native/alert.h"
 #include "motor/scene/display.h"
 #include "motor/scene/prefetch.h"
+#include "motor/stage/screen.h"
+#include "motor/time/clock.h"
 #include "motor/time/timer.h"
 #include "parametros_generales.h"
 #include "propiedades.h"
@@ -162,9 +170,71 @@ void listenerActualizar(int) {
                              {"Actualizar"}, listenerActualizar);
 }
 
+std::string fechaDeHoy() {
+    const motor::DateTime hoy = motor::clock::now();
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d", hoy.year, hoy.month, hoy.day);
+    return texto;
+}
+
+bool esDeHoy(const std::string& fechaServicio) { return fechaServicio == fechaDeHoy(); }
+
+namespace {
+
+// Where each panel of the kept shift's view starts; the passes move the tasks and the pricing.
+struct Posiciones {
+    double pricing = 1.5 * propiedades::centerY;
+    double tareas = propiedades::centerY;
+    double observaciones = 3 * fontsize;
+    double negocio = -6.5 * fontsize;
+    double codigo = -3.5 * fontsize;
+};
+
+struct Pasada {
+    motor::widgets::ScrollView vista;
+    motor::Object tareas;
+    motor::Object observaciones;
+};
+
+// One drawing of every panel into a scroll area of its own inside the splash's group.
+Pasada dibujarPanelesTurno(motor::Object grupo, const Posiciones& en, const filesqlite::Registro& turno,
+                           const filesqlite::Filas& tareas) {
+    Pasada p;
+    p.vista = M::scrollView(limites::top() + 100, 0, 768, motor::screen::visibleHeight(), "principal");
+    grupo.insert(p.vista.object());
+    motor::Object contenido = p.vista.content();
+    fichaDetalle::DetallePricing(en.pricing, contenido, turno);
+    p.tareas = fichaDetalle::DetalleTurnoTareas(en.tareas, contenido, tareas);
+    p.observaciones = fichaDetalle::DetalleTurnoObservaciones(en.observaciones, contenido, turno);
+    fichaDetalle::DetalleTurnoCodigoActivacion(en.codigo, contenido, turno);
+    fichaDetalle::DetalleTurnoInformacionNegocio(en.negocio, propiedades::centerX, 0.7, contenido, turno);
+    return p;
+}
+
+// The kept shift, read-only: the panels placed in three passes, each reading where the previous
+// one put the observations and the tasks. The view has no control and stays for the whole run.
+void dibujarTurnoGuardado(const filesqlite::Registro& turno, const filesqlite::Filas& tareas) {
+    motor::Object grupo = escena.grupo();
+    M::fondoyBarra("Detalle de turno", grupo);
+    Posiciones en;
+    Pasada primera = dibujarPanelesTurno(grupo, en, turno, tareas);
+    en.tareas = primera.observaciones.y() - 70;
+    primera.vista.object().remove();
+    Pasada segunda = dibujarPanelesTurno(grupo, en, turno, tareas);
+    segunda.vista.object().remove();
+    en.pricing = segunda.tareas.y() - 220;
+    dibujarPanelesTurno(grupo, en, turno, tareas);
+}
+
+}  // namespace
+
 void ConsultarTurnosCamino() {
-    // The kept shift's view comes with the shifts screens; for now every offline start takes the
-    // fallback: the kept shift goes and the sign-in screen opens under the alert.
+    const filesqlite::Filas turnos = filesqlite::Ver_DatosServicio();
+    if (!turnos.empty() && esDeHoy(turnos.front()["FECHA_SERVICIO"])) {
+        dibujarTurnoGuardado(turnos.front(), filesqlite::Ver_TareasServicio());
+        return;
+    }
+    // No shift kept for today: it goes, and the sign-in screen opens under the alert.
     filesqlite::enUnaApertura([] {
         filesqlite::Eliminar_TareasServicio();
         filesqlite::Eliminar_DatosNegocio();

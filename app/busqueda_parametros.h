@@ -12,6 +12,13 @@ void inicio_pantalla();
 void principal_pantalla();
 void listenerLoadSplash();
 void listenerActualizar(int index);
+// The offline start: today's kept shift drawn read-only over the splash, or, when none is kept for
+// today, the kept shift dropped and the sign-in screen under the alert.
 void ConsultarTurnosCamino();
+
+// The device's date as the kept shift's FECHA_SERVICIO must write it to count as today's:
+// year-month-day with two-digit month and day.
+std::string fechaDeHoy();
+bool esDeHoy(const std::string& fechaServicio);
 
 }  // namespace busqueda_parametros

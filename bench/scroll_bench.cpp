@@ -21,6 +21,7 @@
 #include "motor/time/clock.h"
 #include "motor/touch/touch.h"
 #include "motor/widgets/scroll_view.h"
+#include "bench/support/scrolling_finger.h"
 
 namespace {
 
@@ -96,33 +97,16 @@ void BM_ScrollLongList(benchmark::State& state) {
     so.height = 900;
     ScrollView list = ScrollView::create(so);
     for (int i = 0; i < kCards; ++i) addCard(list, i);
-    const double maxScroll = list.maxScroll();
 
     // Warm the glyph and image caches, as the list's first frames on screen would.
     for (int i = 0; i < 10; ++i) benchmark::DoNotOptimize(motor::detail::renderScene(pixelScale));
 
-    // The finger goes down near the bottom and drags up 30 units a frame; when the content nears
-    // its end the finger lifts and starts again at the top of the list.
+    bench::ScrollingFinger finger(list, 950, 200);
     std::vector<double> frames, cpuFrames;
-    double fingerY = 0;
-    bool down = false;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = threadCpuMs();
-        if (!down) {
-            if (list.contentPosition() <= -maxScroll + 1000) list.scrollToPosition(0);
-            fingerY = 950;
-            motor::touch::inject(motor::Phase::Began, 384, fingerY);
-            down = true;
-        } else {
-            fingerY -= 30;
-            motor::touch::inject(motor::Phase::Moved, 384, fingerY);
-            if (fingerY < 200) {
-                motor::touch::inject(motor::Phase::Ended, 384, fingerY);
-                down = false;
-            }
-        }
-        motor::clock::advance(16);
+        finger.step();
         QImage frame = motor::detail::renderScene(pixelScale);
         benchmark::DoNotOptimize(frame);
         const auto t1 = std::chrono::steady_clock::now();

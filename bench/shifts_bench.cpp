@@ -105,6 +105,9 @@ void desdeLaRespuesta(benchmark::State& state, const char* ruta, const std::stri
             p.end();
             samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             benchmark::DoNotOptimize(frame.constBits());
+            // Untimed: what the screen left for later (its tabs waking, the photos' downloads)
+            // runs out, as it would on the phone, instead of piling up over the iterations.
+            motor::clock::advance(1000);
         }
     }
     state.counters["median_ms"] = medianMs(samples);

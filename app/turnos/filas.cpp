@@ -1,5 +1,7 @@
 #include "turnos/filas.h"
 
+#include <algorithm>
+
 namespace turnos {
 
 std::vector<LugarFila> colocarFilas(const std::vector<std::string>& fechas, double inicio, double altoEncabezado,
@@ -26,6 +28,13 @@ std::vector<LugarFila> colocarFilas(const std::vector<std::string>& fechas, doub
         lugares.push_back(l);
     }
     return lugares;
+}
+
+bool filaEnVentana(const LugarFila& lugar, double arriba, double abajo, double altoPanel) {
+    // A panel's height on either side of what the row draws, so nothing of it is cut short.
+    const double tope = std::min(lugar.encabezado.value_or(lugar.centro), lugar.centro) - altoPanel;
+    const double fondo = lugar.centro + altoPanel;
+    return fondo >= arriba && tope <= abajo;
 }
 
 }  // namespace turnos

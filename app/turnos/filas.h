@@ -18,4 +18,9 @@ struct LugarFila {
 std::vector<LugarFila> colocarFilas(const std::vector<std::string>& fechas, double inicio, double altoEncabezado,
                                     double fontsize);
 
+// Whether a row comes, even in part, between the content heights `arriba` and `abajo`: the row
+// reaches a panel's height (altoPanel) above its date header, or above its centre when it has no
+// header, and as far below its centre.
+bool filaEnVentana(const LugarFila& lugar, double arriba, double abajo, double altoPanel);
+
 }  // namespace turnos

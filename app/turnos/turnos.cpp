@@ -1,6 +1,7 @@
 #include "turnos/turnos.h"
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,20 @@ const motor::Color kAzul = motor::Color::rgb255(0, 151, 255);
 const motor::Color kBlanco{1, 1, 1, 1};
 const motor::Color kNegro{0, 0, 0, 1};
 
+// A row of the reply and where it goes, drawn once it comes near the scroll view's window.
+struct FilaPendiente {
+    PeticionServidor::Fila fila;
+    LugarFila lugar;
+    int numero = 0;
+    bool dibujada = false;
+};
+
 // The screen's state while it is up.
 struct Estado {
     int pestana = 0;
     motor::widgets::ScrollView scroll;
     Object filas;  // the open tab's rows
+    std::vector<FilaPendiente> pendientes;  // the open tab's rows, drawn or still to draw
     std::array<Object, 3> planas, resaltadas, etiquetas, conteos;
     double inicioFilas = 0;  // 2 fontsize below the reminder
 };
@@ -68,7 +78,7 @@ void tocarPestana(const motor::TouchEvent& e) {
         if (e.target() == estado.planas[static_cast<std::size_t>(i)]) seleccionar(i);
 }
 
-void dibujarFila(const PeticionServidor::Fila& fila, int numero, const LugarFila& lugar, Object g) {
+Object dibujarFila(const PeticionServidor::Fila& fila, int numero, const LugarFila& lugar, Object g) {
     const double f = fontsize;
     const double cx = propiedades::centerX;
     const double W = motor::screen::visibleWidth();
@@ -118,6 +128,28 @@ void dibujarFila(const PeticionServidor::Fila& fila, int numero, const LugarFila
             pantallaTurnos.salirA(controlBotones::abrirDetalleTurno(codigo, area, controlBotones::abrirTurnos(pestana), 1));
     };
     button::botonInvisible(abrir, cx, y, W / 2, fondo.height(), grupo, std::to_string(numero));
+    return grupo;
+}
+
+// Rows are drawn as they come within a window's height of the scroll view's window, so a long
+// list costs its first frame only what shows; the last row is drawn with the first ones, so the
+// list scrolls as far from the start as when every row is drawn.
+void dibujarCercanas() {
+    if (estado.pendientes.empty() || !estado.filas.alive()) return;
+    const double alto = estado.scroll.height();
+    const double arriba = -estado.scroll.contentPosition() - alto;
+    const double abajo = -estado.scroll.contentPosition() + 2 * alto;
+    // Each row goes in its place among those drawn, so the rows overlap as they would drawn in order.
+    int antes = 0;
+    for (FilaPendiente& p : estado.pendientes) {
+        const bool ultima = &p == &estado.pendientes.back();
+        if (p.dibujada || !(ultima || filaEnVentana(p.lugar, arriba, abajo, 4 * fontsize))) {
+            antes += p.dibujada ? 1 : 0;
+            continue;
+        }
+        p.dibujada = true;
+        estado.filas.insert(antes++, dibujarFila(p.fila, p.numero, p.lugar, estado.filas));
+    }
 }
 
 void networkListener(const PeticionServidor::Respuesta& r) {
@@ -136,11 +168,17 @@ void networkListener(const PeticionServidor::Respuesta& r) {
     const double altoEncabezado = txt::textoAliIzquierda("0", 0, 0, 24, estado.filas, "", propiedades::fuente_l).height();
     estado.filas.child(estado.filas.numChildren() - 1).remove();
     const auto lugares = colocarFilas(fechas, estado.inicioFilas, altoEncabezado, fontsize);
+    estado.pendientes.clear();
+    // Each business's photo is fetched once for the list, however many of its rows there are:
+    // downloads of one file side by side would only race each other to write it.
+    std::set<std::string> pedidas;
     for (std::size_t i = 0; i < n; ++i) {
         const motor::Json* codigoNegocio = filas[i].valor("CODIGO_NEGOCIO");
-        img::imgNegocio(codigoNegocio ? *codigoNegocio : motor::Json());
-        dibujarFila(filas[i], static_cast<int>(i + 1), lugares[i], estado.filas);
+        const motor::Json codigo = codigoNegocio ? *codigoNegocio : motor::Json();
+        if (pedidas.insert(img::nombreFotoNegocio(codigo)).second) img::imgNegocio(codigo);
+        estado.pendientes.push_back({.fila = filas[i], .lugar = lugares[i], .numero = static_cast<int>(i + 1)});
     }
+    dibujarCercanas();
 }
 
 void seleccionar(int pestana) {
@@ -152,6 +190,7 @@ void seleccionar(int pestana) {
         estado.etiquetas[i].setFill(abierta ? kBlanco : kAzul);
     }
     estado.filas.remove();
+    estado.pendientes.clear();
     estado.filas = motor::display::newGroup();
     estado.scroll.insert(estado.filas);
     PeticionServidor::enviar(
@@ -178,6 +217,7 @@ void main(int tab) {
 
     estado.scroll = M::scrollView(yBarra + altoBarra / 2, 0, 768, H - altoBarra, "turnos_lista");
     g.insert(estado.scroll.object());
+    estado.scroll.setPositionListener(pantallaTurnos.mientrasVigente([](double) { dibujarCercanas(); }));
     Object contenido = motor::display::newGroup();
     estado.scroll.insert(contenido);
 

@@ -12,11 +12,13 @@
 //   POST   /admin/push                {"socket", "title", "body", "data", "persona"?}
 //   POST   /admin/reset               the seed data anew
 //   GET    /admin/position-reports    the position reports received, oldest first
-//   POST   /admin/shift               {"codigo": 9221, "boton": 3, "indicativo": "C"} (each optional)
+//   POST   /admin/shift               {"codigo": 9221, "boton": 3, "indicativo": "C", "extras": {...}} (each optional)
+//   POST   /admin/long-history        {"rol": 201, "cantidad": 500}: that many more finished shifts
 #include "backend/http/handlers.h"
 #include "motor/codec/base64.h"
 #include "backend/push/push_client.h"
 #include "backend/store/demo_store.h"
+#include "backend/store/history_seed.h"
 #include "backend/routes/all_routes.h"
 
 namespace obrix::backend::http {
@@ -67,6 +69,7 @@ const json kIndex = {
     {"GET /admin/recovery-code?persona=101", "the password-recovery code last created"},
     {"POST /admin/push", R"({"socket": "/path/to/app.sock", "title": "...", "body": "...", "data": {}, "persona": 101})"},
     {"POST /admin/reset", "write the seed data anew"},
+    {"POST /admin/long-history", R"({"rol": 201, "cantidad": 500})"},
 };
 
 void setFault(ServerState& state, const httplib::Request& request, httplib::Response& response) {
@@ -244,6 +247,19 @@ void installAdminHandlers(httplib::Server& server, ServerState& state) {
         std::lock_guard lock(state.db->mutex());
         const json result = routes::changeShift(*state.db, *body);
         reply(response, result.contains("error") ? 404 : 200, result);
+    });
+    server.Post("/admin/long-history", [&state](const Request& request, Response& response) {
+        auto body = jsonBody(request, response);
+        if (!body) return;
+        const auto role = integerMember(*body, "rol");
+        const auto count = integerMember(*body, "cantidad");
+        if (!role || !count || *count < 1 || *count > 10000)
+            return reply(response, 400, {{"error", "\"rol\" and \"cantidad\" (1 to 10000) are required"}});
+        std::lock_guard lock(state.db->mutex());
+        store::Transaction transaction(*state.db);
+        const int added = store::seedLongHistory(*state.db, *role, static_cast<int>(*count));
+        transaction.commit();
+        reply(response, 200, {{"ok", true}, {"added", added}});
     });
     server.Post("/admin/reset", [&state](const Request&, Response& response) {
         std::lock_guard lock(state.db->mutex());

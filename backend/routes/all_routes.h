@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,7 +55,11 @@ nlohmann::json olderSkillTicks(const routing::RouteRequest& request);
 void registerSignupRoutes(routing::RouteRegistry& registry);
 // The position reports received, oldest first (the admin interface shows them).
 nlohmann::json positionReports(store::Database& db);
-// Changes a shift's action set ("boton", any JSON value) or state ("indicativo", a text).
+// Changes a shift's action set ("boton", any JSON value), state ("indicativo", a text) or the
+// detail's optional keys and blocks ("extras", an object whose members replace those of the same name).
 nlohmann::json changeShift(store::Database& db, const nlohmann::json& body);
+// The detail of a finished shift of the history, as the shift detail's route answers it (no
+// action left); nothing when no finished shift has that code.
+std::optional<nlohmann::json> finishedShiftDetail(store::Database& db, int64_t code);
 
 }  // namespace obrix::backend::routes

@@ -1,4 +1,5 @@
-// The history of the worker's finished shifts, newest first, as an array of records.
+// The history of the worker's finished shifts, newest first, as an array of records; the detail
+// of a finished shift, which the shift detail's route answers too.
 //   Historial/ConsultarHistorialServiciosPersona  any JSON
 #include "backend/routes/all_routes.h"
 #include "backend/routes/route_helpers.h"
@@ -33,6 +34,30 @@ RouteReply historialServicios(const RouteRequest& request, RouteContext& context
 }
 
 }  // namespace
+
+std::optional<nlohmann::json> finishedShiftDetail(store::Database& db, int64_t code) {
+    auto query = db.prepare(
+        "SELECT n.codigo_negocio, n.nombre, n.direccion, a.descripcion, s.fecha, s.hora_inicio, s.hora_fin, s.horas, "
+        "s.valor_hora FROM servicios s JOIN negocios n ON n.codigo_negocio = s.codigo_negocio "
+        "JOIN areas a ON a.codigo_area = s.codigo_area WHERE s.codigo_servicio = ?1 AND s.estado = 'FINALIZADO'");
+    query.bind(1, code);
+    if (!query.step()) return std::nullopt;
+    const double horas = query.real(7);
+    const int64_t valorHora = query.integer(8);
+    return nlohmann::json{
+        {"BLOQUE_INFORMACION_NEGOCIO",
+         {{"CODIGO_NEGOCIO", query.integer(0)}, {"NOMBRE_NEGOCIO", query.text(1)}, {"CALIFICACION_NEGOCIO", 5},
+          {"DESCRIPCION_AREA", query.text(3)}, {"VALOR_HORA", valorHora}}},
+        {"BLOQUE_INFORMACION_TURNO",
+         {{"NOMBRE_NEGOCIO", query.text(1)}, {"DIRECCION_NEGOCIO", query.text(2)},
+          {"HORARIO_TURNO", query.text(5) + " - " + query.text(6)}, {"FECHA_TURNO", query.text(4)}}},
+        {"BLOQUE_ESTADO_UBICACION", {{"ESTADO_SERVICIO", "Turno finalizado"}}},
+        {"BLOQUE_PRICING",
+         {{"VALOR_TOTAL", numberValue(horas * static_cast<double>(valorHora))}, {"CANTIDAD_HORAS", numberValue(horas)},
+          {"VALOR_HORA", valorHora}, {"CODIGO_TURNO", code}}},
+        {"BOTON", 0},
+        {"INDICATIVO_ESTADO", "F"}};
+}
 
 void registerHistoryRoutes(routing::RouteRegistry& registry) {
     registry.addController("Historial/ConsultarHistorialServiciosPersona", historialServicios);

@@ -94,6 +94,7 @@ RouteReply consultarTurnoDetalle(const RouteRequest& request, RouteContext& cont
     auto code = request.integer("codServDisp");
     if (!code) return RouteReply::json({{"error", "El código del turno no es válido."}});
     auto detalle = turnoDetalle(context, *code);
+    if (!detalle) detalle = finishedShiftDetail(context.db, *code);
     if (!detalle) return RouteReply::json({{"error", "No existe un turno con ese código."}});
     return RouteReply::json(*detalle);
 }
@@ -214,6 +215,19 @@ nlohmann::json changeShift(store::Database& db, const nlohmann::json& body) {
         update.bind(1, std::string(member) == "boton" ? value.dump() : value.get<std::string>()).bind(2, code);
         update.step();
         changed += db.changes();
+    }
+    if (body.contains("extras") && body["extras"].is_object()) {
+        auto current = db.prepare("SELECT extras FROM turnos_trabajador WHERE codigo = ?1");
+        current.bind(1, code);
+        if (current.step()) {
+            json extras = storedJson(current.text(0));
+            if (!extras.is_object()) extras = json::object();
+            extras.update(body["extras"]);
+            auto update = db.prepare("UPDATE turnos_trabajador SET extras = ?1 WHERE codigo = ?2");
+            update.bind(1, extras.dump()).bind(2, code);
+            update.step();
+            changed += db.changes();
+        }
     }
     if (changed == 0) return {{"error", "no such shift, or nothing to change"}};
     return {{"ok", true}, {"codigo", code}};

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <cmath>
+#include <list>
 
 #include "motor/detail/engine.h"
 #include "motor/stage/screen.h"
@@ -64,6 +65,36 @@ bool outsideArea(const Node& n, const QTransform& t, const QRectF& area) {
 // time. Copies larger than this are not kept (a screen's background would double its memory).
 constexpr qint64 kMostScaledBytes = 512 * 1024;
 
+// Scaled copies shared between objects showing the same picture at the same size (a list's rows,
+// a screen opened again): each is made once while it is among the most recently used. Painting
+// runs on the event thread alone, so the list needs no lock.
+constexpr qint64 kSharedScaledBytes = 1024 * 1024;  // beyond what the nodes shown hold anyway
+
+struct ScaledCopy {
+    qint64 pictureKey;
+    QSize size;
+    QImage scaled;
+};
+
+QImage sharedScaledCopy(const QImage& picture, const QSize& size) {
+    static std::list<ScaledCopy> copies;  // the most recently used first
+    static qint64 bytes = 0;
+    const qint64 key = picture.cacheKey();
+    for (auto it = copies.begin(); it != copies.end(); ++it)
+        if (it->pictureKey == key && it->size == size) {
+            copies.splice(copies.begin(), copies, it);
+            return it->scaled;
+        }
+    QImage scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    copies.push_front({key, size, scaled});
+    bytes += scaled.sizeInBytes();
+    while (bytes > kSharedScaledBytes && copies.size() > 1) {
+        bytes -= copies.back().scaled.sizeInBytes();
+        copies.pop_back();
+    }
+    return scaled;
+}
+
 void drawPicture(QPainter& p, const Node& n, const QTransform& t, const QRectF& box) {
     const QImage& picture = n.image;
     if (t.type() > QTransform::TxScale || picture.isNull()) {
@@ -78,7 +109,7 @@ void drawPicture(QPainter& p, const Node& n, const QTransform& t, const QRectF& 
     }
     PaintCache& c = n.paintCache;
     if (c.pictureKey != picture.cacheKey() || c.scaledSize != size) {
-        c.scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        c.scaled = sharedScaledCopy(picture, size);
         c.pictureKey = picture.cacheKey();
         c.scaledSize = size;
     }

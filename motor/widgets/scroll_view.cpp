@@ -66,6 +66,10 @@ struct ScrollViewState {
 
     double lastMovedAt = -1e18;
 
+    // Told the content position once it has changed, whatever moved it.
+    std::function<void(double)> positionListener;
+    double reportedPosition = 0;
+
     bool alive() const { return view.alive(); }
 
     double extent() const {
@@ -78,6 +82,14 @@ struct ScrollViewState {
     void setPosition(double y) {
         // Only real changes: a write marks the scene dirty, and an idle view must not.
         if (y != content.y()) content.setY(y);
+        reportPosition();
+    }
+    // A glide moves the content through its transition, so each frame looks too.
+    void reportPosition() {
+        if (!positionListener || !alive() || position() == reportedPosition) return;
+        reportedPosition = position();
+        const auto listener = positionListener;  // the listener may replace itself
+        protectedCall("scroll", [&] { listener(reportedPosition); });
     }
     // Brings the content back within the extent after it shrank (not while something moves it).
     void settle() {
@@ -172,6 +184,7 @@ struct ScrollViewState {
         if (flicking) stepFlick(now);
         else if (gliding) lastMovedAt = now;
         else if (!dragId && motor::detail::engine().dirty) settle();
+        reportPosition();
         updateBar(now);
     }
 
@@ -324,6 +337,12 @@ void ScrollView::setScrollHeight(double h) {
     if (!alive()) return;
     state_->scrollHeight = std::max(0.0, h);
     state_->settle();
+}
+
+void ScrollView::setPositionListener(std::function<void(double)> listener) {
+    if (!alive()) return;
+    state_->positionListener = std::move(listener);
+    state_->reportedPosition = state_->position();
 }
 
 void ScrollView::setLocked(bool on) {

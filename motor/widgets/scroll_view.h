@@ -74,6 +74,10 @@ public:
     // The furthest the content can move up: max(0, extent - height).
     double maxScroll() const;
     void setScrollHeight(double height);  // 0: follow the content again
+    // Called with the content position each time it has changed: at once for a drag or a jump,
+    // on the frame tick for a flick or a glide. Lets a long list build what comes into view
+    // instead of everything up front. One listener; an empty one removes it.
+    void setPositionListener(std::function<void(double position)> listener);
 
     // A locked view keeps its position: drags, flicks and handed-over touches do not move it
     // (code can still scroll it).

@@ -16,6 +16,7 @@
 #include "motor/secure/secure_store.h"
 #include "motor/time/clock.h"
 #include "motor/touch/keys.h"
+#include "motor/widgets/scroll_view.h"
 #include "tests/support/app_fixture.h"
 
 using motor::clock::advance;
@@ -160,6 +161,42 @@ TEST_F(Splash, OfflineStartShowsTheAlertAndTheSignInScreenAfterTwoSeconds) {
     ASSERT_EQ(motor::native::pendingAlerts().size(), 1u);
     EXPECT_EQ(motor::native::pendingAlerts()[0].message, "No se ha podido completar la acción, revisa tu conexión a internet");
     EXPECT_TRUE(enInicioDeSesion());
+    EXPECT_TRUE(fake.requests().empty());
+}
+
+TEST_F(Splash, OnlyTodaysDateWrittenWithTwoDigitMonthAndDayIsToday) {
+    // The fixture's phone starts on 10 March 2026 at 09:30.
+    const std::pair<const char*, bool> casos[] = {{"2026-03-10", true},  {"2026-3-10", false}, {"2026-03-9", false},
+                                                  {"2026-03-09", false}, {"2026-03-11", false}, {"", false},
+                                                  {"2026-03-10 ", false}, {"10/03/2026", false}};
+    for (const auto& [fecha, hoy] : casos) EXPECT_EQ(busqueda_parametros::esDeHoy(fecha), hoy) << fecha;
+    // Just after midnight the day before is no longer today.
+    advance((14.5 * 60 + 1) * 60 * 1000);
+    EXPECT_EQ(busqueda_parametros::fechaDeHoy(), "2026-03-11");
+    EXPECT_FALSE(busqueda_parametros::esDeHoy("2026-03-10"));
+}
+
+TEST_F(Splash, OfflineStartDrawsTodaysKeptShiftReadOnlyWithItsTasks) {
+    ASSERT_TRUE(filesqlite::Insertar_DatosServicio({.CODIGO_SERVICIO = "9221", .CODIGO_NEGOCIO = "3",
+                                                    .NOMBRE_NEGOCIO = "Hotel Andino Chapinero", .LOCALIDAD = "Chapinero",
+                                                    .DIRECCION = "Carrera 11 # 84-20", .FECHA_SERVICIO = "2026-03-10",
+                                                    .HORA_INICIO = "08:00 - 14:00", .HORA_FIN_SERVICIO = "08:00 - 14:00",
+                                                    .HORAS_TOTALES = "6", .VALOR_HORA = "12000",
+                                                    .CODIGO_ACTIVACION = "7315"}));
+    filesqlite::Insertar_TareasServicio("9221", "Montaje del desayuno");
+    fake.setReachable(false);
+    busqueda_parametros::buscar_sesiones();
+    advance(2000);
+    EXPECT_TRUE(motor::native::pendingAlerts().empty());
+    EXPECT_FALSE(enInicioDeSesion());
+    for (const char* texto : {"Detalle de turno", "Hotel Andino Chapinero", "Código activación  7315",
+                              "* Montaje del desayuno", "Total $72,000"})
+        EXPECT_TRUE(obrix_test::textoEnPantalla(texto).alive()) << texto;
+    // The passes before the last leave nothing behind: one scroll area, and nothing to touch in it.
+    int areas = 0;
+    for (const auto& v : motor::widgets::ScrollView::all()) areas += v.object().alive() && v.object().id() == "principal";
+    EXPECT_EQ(areas, 1);
+    EXPECT_EQ(filesqlite::Ver_DatosServicio().size(), 1u) << "today's kept shift stays";
     EXPECT_TRUE(fake.requests().empty());
 }
 

@@ -168,4 +168,29 @@ TEST(ShiftListRows, DateHeadersOpenEachNewDate) {
     EXPECT_DOUBLE_EQ(*turnos::colocarFilas({"x"}, inicio, alto, f)[0].separador, inicio - 60 + alto / 2);
 }
 
+TEST(ShiftListRows, ARowIsInTheWindowWhenAnyPartOfItOrItsHeaderIs) {
+    const double alto = 160;  // the panel's height
+    turnos::LugarFila conEncabezado;
+    conEncabezado.encabezado = 900;
+    conEncabezado.centro = 1000;
+    turnos::LugarFila sola;
+    sola.centro = 1000;
+    struct Case {
+        const char* what;
+        const turnos::LugarFila& lugar;
+        double arriba, abajo;
+        bool dentro;
+    };
+    const Case cases[] = {
+        {"inside", sola, 0, 2000, true},
+        {"its reach's top at the window's bottom", sola, 0, 840, true},
+        {"just under the window", sola, 0, 839, false},
+        {"its reach's bottom at the window's top", sola, 1160, 3000, true},
+        {"just above the window", sola, 1161, 3000, false},
+        {"only its header's reach shows", conEncabezado, 0, 740, true},
+        {"above its header's reach", conEncabezado, 0, 739, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(turnos::filaEnVentana(c.lugar, c.arriba, c.abajo, alto), c.dentro) << c.what;
+}
+
 }  // namespace

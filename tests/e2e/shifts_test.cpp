@@ -2,11 +2,9 @@
 // its detail and back, the detail of every action set with its overlays, the answers, rejection
 // and cancellation with a reason, the position reports, the incident report and the detail's
 // failures.
-#include <sqlite3.h>
-
 #include <set>
 
-#include "tests/e2e/app_session.h"
+#include "tests/e2e/shifts_fixture.h"
 
 namespace e2e {
 namespace {
@@ -17,91 +15,6 @@ constexpr const char* kRespuesta = "ServicioDisponibilidad/ActualizarRespuestaSo
 constexpr const char* kCancelar = "ServicioDisponibilidad/CancelarServicio";
 constexpr const char* kCoordenadas = "Georreferenciacion/InsertarCoordenadas";
 constexpr const char* kSiniestro = "Amparix/ReporteSiniestro";
-
-// Rows of a table of the app's local store, each as its columns' texts.
-std::vector<std::map<std::string, std::string>> storeTable(const std::string& dataDir, const std::string& table) {
-    std::vector<std::map<std::string, std::string>> rows;
-    sqlite3* db = nullptr;
-    const std::string path = dataDir + "/documents/ObrixT.db";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return rows;
-    }
-    sqlite3_stmt* query = nullptr;
-    // The table's name is one of this file's own constants.
-    const std::string sql = "SELECT * FROM " + table + " ORDER BY rowid";
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            std::map<std::string, std::string> row;
-            for (int i = 0; i < sqlite3_column_count(query); ++i) {
-                const auto* text = sqlite3_column_text(query, i);
-                row[sqlite3_column_name(query, i)] = text ? reinterpret_cast<const char*>(text) : "";
-            }
-            rows.push_back(std::move(row));
-        }
-    }
-    sqlite3_finalize(query);
-    sqlite3_close(db);
-    return rows;
-}
-
-class Shifts : public EndToEndTest {
-protected:
-    // The detail's map asks the demo back end for its tiles, never an outside server.
-    Launch launch() {
-        Launch l = EndToEndTest::launch();
-        l.sets.push_back("map.tiles=http://127.0.0.1:" + std::to_string(backend.port()) + "/tiles/{z}/{x}/{y}.png");
-        return l;
-    }
-    std::unique_ptr<AppSession> start() { return EndToEndTest::start(launch()); }
-    using EndToEndTest::start;
-    // The location the phone gives: a fixed position in Bogotá.
-    Launch withPosition() {
-        Launch l = launch();
-        l.sets.push_back("location.source=fixed:4.66803,-74.05329");
-        return l;
-    }
-
-    // From the home's "Turnos" tab to the list drawn from its reply ("Confirmados").
-    // The list is drawn at once and its rows when the reply comes, which the overlay announces
-    // only once the probe has answered: a case waits for the reply itself.
-    bool listAnswered(AppSession& app, int before) {
-        return app.waitUntil([&] { return backend.answered(kLista) > before && onShiftList(app); });
-    }
-    bool openList(AppSession& app) {
-        // The home may still be drawing itself anew from the record it asked for.
-        if (!app.waitUntil([&] { return onHome(app) && app.showsId("turnos") && !loading(app); })) return false;
-        const int before = backend.answered(kLista);
-        return app.tapId("turnos") && listAnswered(app, before);
-    }
-    static bool tabOpen(AppSession& app, const std::string& label) {
-        const auto found = app.find({{"text", label}});
-        return found && (*found)["object"].value("fill", std::string()) == "#FFFFFF";
-    }
-    // A tab tapped once the tabs answer (800 ms after the list opened).
-    bool openTab(AppSession& app, const std::string& label) {
-        const int before = backend.answered(kLista);
-        return app.tapId("pestana_" + label) && listAnswered(app, before) && tabOpen(app, label);
-    }
-    static std::string count(AppSession& app, const std::string& label) {
-        const auto found = app.find({{"id", "conteo_" + label}});
-        return found ? (*found)["object"].value("text", std::string()) : std::string();
-    }
-    // Row n of the open tab to its detail.
-    static bool openRow(AppSession& app, int n, const std::string& code) {
-        return app.tapId(std::to_string(n)) && app.waitUntil([&] { return onShiftDetail(app, code); });
-    }
-    // A shift's action set (or state) changed on the server.
-    void setShift(const Json& change) { ASSERT_EQ(backend.admin("/admin/shift", change).value("ok", false), true) << change.dump(); }
-    // A row below the scroll area's window dragged into it.
-    static bool scrollTo(AppSession& app, const std::string& id) {
-        for (int i = 0; i < 8 && !app.showsId(id); ++i)
-            app.must({{"cmd", "drag"}, {"x0", 384}, {"y0", 600}, {"x1", 384}, {"y1", 350}, {"steps", 10}});
-        return app.showsId(id);
-    }
-    // The detail of 9221, the first confirmed shift, from the home.
-    bool openConfirmed(AppSession& app) { return openList(app) && openRow(app, 1, "9221"); }
-};
 
 TEST_F(Shifts, TheListShowsItsThreeTabsWithCountsAndRowsUnderDateHeaders) {
     auto app = start();

@@ -1,5 +1,7 @@
 #include "Pantallas/Persona/fichaHistorial.h"
 
+#include <vector>
+
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
 #include "PeticionServidor/lectura.h"
 #include "Vista/Componentes/fichaHistorial.h"
@@ -23,6 +25,14 @@ pantalla::Pantalla pantallaHistorial{"fichaHistorial"};
 // The scroll view of the drawing shown; none until the list is drawn.
 motor::widgets::ScrollView lista;
 
+// A card of the reply and its place, drawn once it comes near the scroll view's window.
+struct Tarjeta {
+    motor::Json registro;
+    double y = 0;
+    bool dibujada = false;
+};
+std::vector<Tarjeta> tarjetas;
+
 void pasarArrastre(const motor::TouchEvent& e) {
     if (e.phase == motor::Phase::Moved && button::superaUmbral(e)) lista.takeFocus(e);
 }
@@ -36,6 +46,35 @@ motor::TouchListener verDetalles(std::string servicio, std::string area) {
         });
         return true;
     };
+}
+
+// Cards are drawn as they come within a window's height of the list's window, so a long history
+// costs its first frame only what shows; the last card is drawn with the first ones, so the list
+// scrolls as far as when every card is drawn.
+void dibujarCercanas() {
+    const double alto = lista.height();
+    const double arriba = -lista.contentPosition() - alto;
+    const double abajo = -lista.contentPosition() + 2 * alto;
+    const double altoTarjeta = 9.5 * fontsize;
+    // Each card goes in its place among those drawn, so the cards overlap as they would drawn in
+    // order.
+    int antes = 0;
+    for (std::size_t n = 0; n < tarjetas.size(); ++n) {
+        Tarjeta& t = tarjetas[n];
+        const bool cerca = t.y + altoTarjeta >= arriba && t.y - altoTarjeta <= abajo;
+        if (t.dibujada || !(cerca || n + 1 == tarjetas.size())) {
+            antes += t.dibujada ? 1 : 0;
+            continue;
+        }
+        t.dibujada = true;
+        Object tarjeta = motor::display::newGroup();
+        lista.content().insert(antes++, tarjeta);
+        const std::string servicio = PeticionServidor::leerTexto(t.registro, "CODIGO_SERVICIO").value_or("");
+        const std::string area = PeticionServidor::leerTexto(t.registro, "CODIGO_AREA").value_or("");
+        componente::fichaHistorial(t.registro.is_object() ? t.registro : motor::Json::object(), propiedades::centerX,
+                                   t.y, altoTarjeta, tarjeta, verDetalles(servicio, area),
+                                   "ver_detalles_" + std::to_string(n));
+    }
 }
 
 void dibujarLista(Object g, Object barra, const motor::Json& r) {
@@ -52,18 +91,16 @@ void dibujarLista(Object g, Object barra, const motor::Json& r) {
 
     // An array of records, each read on its own: a record of the wrong shape draws what it has.
     const auto historial = PeticionServidor::leerBloque(r, "HISTORIAL");
+    tarjetas.clear();
     if (historial && historial->is_array()) {
         double y = centro + alto - 0.55 * f;
-        int n = 0;
         for (const auto& registro : *historial) {
-            const std::string servicio = PeticionServidor::leerTexto(registro, "CODIGO_SERVICIO").value_or("");
-            const std::string area = PeticionServidor::leerTexto(registro, "CODIGO_AREA").value_or("");
-            componente::fichaHistorial(registro.is_object() ? registro : motor::Json::object(), propiedades::centerX,
-                                       y, 9.5 * f, lista.content(), verDetalles(servicio, area),
-                                       "ver_detalles_" + std::to_string(n++));
+            tarjetas.push_back({.registro = registro, .y = y});
             y += 6.1 * f;
         }
     }
+    lista.setPositionListener(pantallaHistorial.mientrasVigente([](double) { dibujarCercanas(); }));
+    dibujarCercanas();
     button::BtnAmarillaTexto(propiedades::centerX, limites::bottom() - 0.9 * barra.height(), g, "volver",
                              redireccionHistorial(g, menu_trab_prin::main), "volver",
                              0.85 * motor::screen::safeWidth());
@@ -89,6 +126,7 @@ motor::TouchListener redireccionHistorial(Object grupo, accionNavegacion accion)
 void listadoHistorial() {
     Object g = pantallaHistorial.abrir();
     lista = {};
+    tarjetas.clear();
     const double f = fontsize;
     Object barra = M::fondoyBarra("Historial", g);
     icono::icono_regresar(f, barra.y(), 0, g);

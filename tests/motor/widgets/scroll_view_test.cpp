@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "motor/widgets/image_button.h"
@@ -278,6 +279,40 @@ TEST_F(ScrollViews, GlideEndsExactlyAndATouchCutsItShort) {
     v.scrollToPosition(-5000, 300);
     advance(400);
     EXPECT_DOUBLE_EQ(v.contentPosition(), -2400);
+}
+
+TEST_F(ScrollViews, ThePositionListenerHearsEveryChangeOnceWhateverMovesTheContent) {
+    ScrollView v = makeView();
+    card(v, 3000);
+    std::vector<double> heard;
+    v.setPositionListener([&](double y) { heard.push_back(y); });
+
+    v.scrollToPosition(-200);  // a jump, told at once
+    v.scrollToPosition(-200);  // no change, nothing told
+    ASSERT_EQ(heard, std::vector<double>{-200});
+
+    touch::inject(Phase::Began, 384, 500);  // a drag, told as the finger moves
+    touch::inject(Phase::Moved, 384, 450);
+    EXPECT_EQ(heard.back(), -250);
+    touch::inject(Phase::Ended, 384, 450);
+    advance(2000);  // whatever flick follows ends
+
+    heard.clear();
+    v.scrollToPosition(-1000, 300);  // a glide, told on the frame tick until it ends there
+    advance(400);
+    ASSERT_GT(heard.size(), 2u);
+    EXPECT_EQ(heard.back(), -1000);
+    EXPECT_TRUE(std::is_sorted(heard.rbegin(), heard.rend()));
+
+    // A throwing listener ends only its own call; an empty one is no longer told.
+    v.setPositionListener([](double) { throw std::runtime_error("listener"); });
+    v.scrollToPosition(-300);
+    EXPECT_DOUBLE_EQ(v.contentPosition(), -300);
+    motor::clearContainedErrors();
+    heard.clear();
+    v.setPositionListener({});
+    v.scrollToPosition(0);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(ScrollViews, ARemovedViewIsHarmless) {
