@@ -13,6 +13,8 @@
 #include "Pantallas/Persona/fichaAlbumFotos.h"
 #include "Pantallas/Persona/fichaAreas/fichaAreas.h"
 #include "Pantallas/Persona/fichaClave.h"
+#include "Pantallas/Persona/fichaEstudios.h"
+#include "Pantallas/Persona/fichaExperiencia.h"
 #include "Pantallas/Persona/fichaHabilidades.h"
 #include "Pantallas/Persona/fichaHistorial.h"
 #include "Pantallas/Persona/fichaIdiomas/fichaIdiomas.h"
@@ -86,6 +88,10 @@ void registrar() {
         fichaHabilidades::fichaDatos("1");
     });
     pantalla::registrarEntrada("EditarFoto", [] { fichaAlbumFotos::EditarFoto("Foto" + menu_trab_prin::returncodigo() + ".jpg"); });
+    pantalla::registrarEntrada("visualizacionEstudios", fichaEstudios::visualizacionEstudios);
+    pantalla::registrarEntrada("nuevosEstudios", fichaEstudios::nuevosEstudios);
+    pantalla::registrarEntrada("visualizacionExperiencia", fichaExperiencia::visualizacionExperiencia);
+    pantalla::registrarEntrada("nuevaExperiencia", fichaExperiencia::nuevaExperiencia);
     pantalla::registrarEntrada("actualizar_datos", [] { actualizar_datos::main(1); });
     // The terms lie over the identity editor that asked for them; accepting shows it again.
     pantalla::registrarEntrada("terminos", [] {

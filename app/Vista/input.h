@@ -34,6 +34,11 @@ motor::Object textField(motor::Object parent, double x, double y, const std::str
                         bool isSecure = false, std::optional<double> width = std::nullopt, Ignorado = {},
                         motor::Object scroll = {});
 
+// Writes `texto` into a field built by textField (its returned group) as if the worker had typed
+// it: the native field, the form variable and what the frame shows; "" brings the placeholder
+// back. False when `campo` is no live field.
+bool ponerTexto(motor::Object campo, const std::string& texto);
+
 // The multi-line box: a white frame with the shown text (text-factory codes) that a touch opens at
 // once. Writes the initial value at build, then the box's text on every input event. Returns the
 // control's group.

@@ -5,6 +5,7 @@
 // the field's own "ended" or "cancelled", which removes it: no screen is ever left covered.
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "Vista/button.h"
 #include "Vista/icono.h"
@@ -96,6 +97,13 @@ struct Campo : std::enable_shared_from_this<Campo> {
     }
 };
 
+// The fields built so far, so that a screen can write into one of them (ponerTexto). A field
+// goes out of the list once its objects are gone.
+std::vector<std::weak_ptr<Campo>>& campos() {
+    static std::vector<std::weak_ptr<Campo>> lista;
+    return lista;
+}
+
 // A text one line tall whose left edge is at `left`: a long value is cut at the field's right
 // instead of wrapping over what lies below.
 Object textoDeUnaLinea(const std::string& t, double left, double y, double ancho, Object g) {
@@ -113,6 +121,8 @@ Object textField(Object parent, double x, double y, const std::string& id, const
                  Object scroll) {
     // The listeners own the control; removing its objects drops them, and the control with them.
     auto c = std::make_shared<Campo>();
+    std::erase_if(campos(), [](const std::weak_ptr<Campo>& p) { return p.expired(); });
+    campos().push_back(c);
     const double w = width.value_or(0.9 * motor::screen::visibleWidth());
     const double alto = 1.1 * fontsize;
     c->grupo = motor::display::newGroup(destino(parent));
@@ -188,6 +198,18 @@ Object textField(Object parent, double x, double y, const std::string& id, const
         if (e.phase == native::InputPhase::Submitted && campo->nativo.hasFocus()) native::setKeyboardFocus(nullptr);
     });
     return g;
+}
+
+bool ponerTexto(Object campo, const std::string& texto) {
+    for (const auto& debil : campos()) {
+        auto c = debil.lock();
+        if (!c || !(c->grupo == campo) || !c->nativo.alive()) continue;
+        c->nativo.setText(texto);
+        valoresFormulario::set(c->varName, texto);
+        if (!c->editando) c->cerrar(texto);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace input

@@ -20,6 +20,7 @@ void registerAllRoutes(routing::RouteRegistry& registry) {
     registerHistoryRoutes(registry);
     registerShiftRoutes(registry);
     registerOlderRoutes(registry);
+    registerStudiesRoutes(registry);
     registerLanguageRoutes(registry);
     registerTransportRoutes(registry);
     registerOlderRecoveryRoutes(registry);

@@ -32,6 +32,7 @@ void registerRatingRoutes(routing::RouteRegistry& registry);
 void registerHistoryRoutes(routing::RouteRegistry& registry);
 void registerShiftRoutes(routing::RouteRegistry& registry);
 void registerOlderRoutes(routing::RouteRegistry& registry);
+void registerStudiesRoutes(routing::RouteRegistry& registry);
 void registerLanguageRoutes(routing::RouteRegistry& registry);
 void registerTransportRoutes(routing::RouteRegistry& registry);
 void registerOlderRecoveryRoutes(routing::RouteRegistry& registry);

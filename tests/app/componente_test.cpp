@@ -130,6 +130,18 @@ TEST_F(Componentes, RowsStackUnderTheBoxAndOverlapSlightly) {
     ASSERT_EQ(fila(combo, "v", 1).parent().parent(), combo);
 }
 
+// Opened under its box, the list leaves the whole box in view: a tap on its middle closes it.
+TEST_F(Componentes, AListUnderTheBoxLeavesTheBoxToCloseIt) {
+    Object combo = componente::crearcombo(kOpciones, 384, 200, "Tipo", {}, 500.0, vista.object(), "bajo", {}, true);
+    Object box = caja(combo, "bajo");
+    tocar(box);
+    const double alto = 1.1 * fontsize;
+    for (int n = 1; n <= 3; ++n) EXPECT_NEAR(fila(combo, "bajo", n).y(), 200 + alto + (n - 1) * 0.96 * alto, 1e-6) << n;
+    tocar(box);
+    EXPECT_EQ(filas(combo, "bajo"), 0);
+    EXPECT_FALSE(variable("bajo").has_value());
+}
+
 TEST_F(Componentes, TwoDropDownsKeepTheirOwnListsAndVariables) {
     Object a = componente::crearcombo(kOpciones, 384, 150, "Uno", {}, std::nullopt, vista.object(), "uno");
     Object b = componente::crearcombo({{"Soltero", 10}, {"Casado", 20}}, 384, 450, "Dos", {}, std::nullopt,

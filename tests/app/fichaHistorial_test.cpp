@@ -20,17 +20,8 @@ namespace {
 
 constexpr const char* kRuta = "Historial/ConsultarHistorialServiciosPersona";
 
-class Historial : public obrix_test::AppTest {
+class Historial : public obrix_test::TrabajadorEnLinea {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        obrix_test::trabajadorConectado();
-        menu_trab_prin::codigo_rol_persona = "201";
-    }
-    void TearDown() override {
-        motor::net::setProbeAnswer(std::nullopt);
-        AppTest::TearDown();
-    }
     static bool cargada() { return pantalla::abierta("fichaHistorial") && !icono::cargaVisible(); }
     int pedidas() {
         int n = 0;

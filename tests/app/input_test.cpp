@@ -574,3 +574,31 @@ TEST_F(Formulario, RemovingTheScreenWhileAControlIsEditedStrandsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen's own write into a field (a date filled in for the worker) is what typing it would
+// leave: the variable, the native text and what the closed field shows; "" brings the hint back,
+// and the worker can still edit the value.
+TEST_F(Formulario, AFieldWrittenFromCodeShowsAndHoldsTheValueLikeATypedOne) {
+    Object campo = input::textField(pantalla, 384, 400, "dia", "  Día", std::string("number"), "dia_inputFin");
+    const auto nativo = native::TextField(nativoDe(campo));
+    EXPECT_TRUE(input::ponerTexto(campo, "5"));
+    EXPECT_EQ(variable("dia_inputFin"), "5");
+    EXPECT_EQ(nativo.text(), "5");
+    EXPECT_EQ(muestra(campo), "5");
+    motor::touch::tap(300, 400);
+    driver::type(nativo, "1");
+    motor::touch::tap(384, 800);
+    EXPECT_EQ(variable("dia_inputFin"), "51");
+    EXPECT_TRUE(input::ponerTexto(campo, ""));
+    EXPECT_EQ(variable("dia_inputFin"), "");
+    EXPECT_EQ(muestra(campo), "  Día");
+    EXPECT_FALSE(cubierto());
+    // Anything that is no live field is refused.
+    EXPECT_FALSE(input::ponerTexto(pantalla, "5"));
+    campo.remove();
+    EXPECT_FALSE(input::ponerTexto(campo, "5"));
+}
+
+}  // namespace

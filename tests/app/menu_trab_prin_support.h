@@ -14,6 +14,7 @@
 #include "motor/files/paths.h"
 #include "motor/native/alert.h"
 #include "motor/net/fake_transport.h"
+#include "motor/net/probe_override.h"
 #include "motor/scene/display.h"
 #include "motor/secure/secure_store.h"
 #include "motor/time/clock.h"
@@ -66,6 +67,20 @@ protected:
     void perfilDeDispositivo(const std::string& nombre) {
         reiniciar(nombre);
         trabajadorConectado();
+    }
+};
+
+// A signed-in worker of role 201 whose screens talk to a real back end; a reachability probe a
+// case switched off is the real one again after it.
+class TrabajadorEnLinea : public HomeBase {
+protected:
+    void SetUp() override {
+        HomeBase::SetUp();
+        menu_trab_prin::codigo_rol_persona = "201";
+    }
+    void TearDown() override {
+        motor::net::setProbeAnswer(std::nullopt);
+        HomeBase::TearDown();
     }
 };
 

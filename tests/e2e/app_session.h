@@ -239,32 +239,42 @@ public:
     bool holds(const std::string& text) { return find({{"text", text}, {"anywhere", true}}).has_value(); }
     bool showsPiece(const std::string& piece) { return find({{"contains", piece}}).has_value(); }
     Json dump() { return send({{"cmd", "dump"}}); }
-    // Moves a scroll view's content to a position (0 is the top, more negative is further down).
-    bool scrollTo(const std::string& scroll, double position) {
-        return send({{"cmd", "scroll"}, {"id", scroll}, {"position", position}}).value("ok", false);
-    }
-    // Scrolls the view down until the object shows, and a little further so it shows whole.
-    bool reveal(const std::string& scroll, const std::string& id) {
-        for (double position = 0; position >= -3000; position -= 150) {
-            if (!scrollTo(scroll, position)) return false;
-            if (showsId(id)) return scrollTo(scroll, position - 250) && showsId(id);
-        }
-        return false;
-    }
     bool tapText(const std::string& text) { return send({{"cmd", "tap"}, {"text", text}}).value("ok", false); }
     bool tapId(const std::string& id) { return send({{"cmd", "tap"}, {"id", id}}).value("ok", false); }
 
     // Into a drawn field, named as `find` names objects (its placeholder, say): a tap opens its
     // native field, the text goes in key by key, a tap on the blocker at the top of the screen
-    // ends the editing.
-    bool typeInto(const Json& field, const std::string& text) {
+    // ends the editing. `replace` empties the field first (else the text goes after what it held).
+    bool typeInto(const Json& field, const std::string& text, bool replace = false) {
         Json tap = field;
         tap["cmd"] = "tap";
         if (!send(tap).value("ok", false)) return false;
-        const Json typed = send({{"cmd", "type"}, {"text", text}});
+        if (replace && !send({{"cmd", "clearText"}}).value("ok", false)) return false;
+        const Json typed = text.empty() && replace ? Json{{"ok", true}} : send({{"cmd", "type"}, {"text", text}});
         EXPECT_EQ(typed.value("ok", false), true) << typed.dump();
         const Json closed = send({{"cmd", "tap"}, {"x", 384}, {"y", 20}});
         return typed.value("ok", false) && closed.value("ok", false);
+    }
+
+    // The text of the object named `id`: "(absent)" when there is none, "(no text)" when it holds none.
+    std::string textOf(const std::string& id) {
+        auto f = find({{"id", id}});
+        return f ? (*f)["object"].value("text", std::string("(no text)")) : std::string("(absent)");
+    }
+    // Moves a scroll view's content to a position (0 is the top, more negative is further down).
+    bool scrollTo(const std::string& scroll, double position) {
+        return send({{"cmd", "scroll"}, {"id", scroll}, {"position", position}}).value("ok", false);
+    }
+    // Scrolls the view down until the object shows, and a little further so it shows whole (or,
+    // for one near the top that would go out of view again, back to where it showed).
+    bool reveal(const std::string& scroll, const std::string& id) {
+        for (double position = 0; position >= -3000; position -= 150) {
+            if (!scrollTo(scroll, position)) return false;
+            if (!showsId(id)) continue;
+            if (scrollTo(scroll, position - 250) && showsId(id)) return true;
+            return scrollTo(scroll, position) && showsId(id);
+        }
+        return false;
     }
 
     // ---- alerts ----
@@ -408,22 +418,11 @@ inline bool onScreen(AppSession& app, const std::string& title) {
     return app.shows(title) && !app.shows("Esta sección estará disponible muy pronto.");
 }
 
-// The text the object with that id shows: "(no text)" for one without, "(absent)" when none shows.
-inline std::string textOf(AppSession& app, const std::string& id) {
-    auto f = app.find({{"id", id}});
-    return f ? (*f)["object"].value("text", std::string("(no text)")) : std::string("(absent)");
-}
-inline bool scrollTo(AppSession& app, const std::string& id, double position) {
-    return app.send({{"cmd", "scroll"}, {"id", id}, {"position", position}}).value("ok", false);
-}
-// Scrolls the view down until the object shows, and a little further so it shows whole.
-inline bool reveal(AppSession& app, const std::string& scroll, const std::string& id) {
-    for (double position = 0; position >= -3000; position -= 150) {
-        if (!scrollTo(app, scroll, position)) return false;
-        if (app.showsId(id)) return scrollTo(app, scroll, position - 250) && app.showsId(id);
-    }
-    return false;
-}
+// The same as the session's own, for the cases that name the session each time.
+inline std::string textOf(AppSession& app, const std::string& id) { return app.textOf(id); }
+inline bool scrollTo(AppSession& app, const std::string& id, double position) { return app.scrollTo(id, position); }
+inline bool reveal(AppSession& app, const std::string& scroll, const std::string& id) { return app.reveal(scroll, id); }
+
 // A seed worker of the demo back end, as the home shows them.
 struct Worker {
     std::string email;

@@ -25,6 +25,7 @@ struct Combo {
     double x = 0, y = 0, ancho = 0, alto = 0;
     std::string varName;
     std::function<void(const motor::Value&)> alElegir;
+    bool bajoLaCaja = false;
     Object grupo, caja, etiqueta, lista;
 };
 
@@ -58,7 +59,7 @@ void abrirLista(const std::shared_ptr<Combo>& c) {
     c->grupo.toFront();
     c->lista = motor::display::newGroup(c->grupo);
     const std::weak_ptr<Combo> debil = c;
-    double yFila = c->y + 0.25 * c->alto;
+    double yFila = c->y + (c->bajoLaCaja ? c->alto : 0.25 * c->alto);
     for (std::size_t i = 0; i < c->opciones.size(); ++i) {
         auto alSoltar = [debil, i](const motor::TouchEvent& e) {
             auto combo = debil.lock();
@@ -78,7 +79,7 @@ void abrirLista(const std::shared_ptr<Combo>& c) {
 
 Object crearcombo(const Opciones& opciones, double x, double y, const std::string& etiqueta, input::Ignorado,
                   std::optional<double> ancho, Object parent, const std::string& varName,
-                  std::function<void(const motor::Value&)> alElegir) {
+                  std::function<void(const motor::Value&)> alElegir, bool bajoLaCaja) {
     const double f = unidad();
     auto c = std::make_shared<Combo>();
     c->opciones = opciones;
@@ -88,6 +89,7 @@ Object crearcombo(const Opciones& opciones, double x, double y, const std::strin
     c->alto = 1.1 * f;
     c->varName = varName;
     c->alElegir = std::move(alElegir);
+    c->bajoLaCaja = bajoLaCaja;
     c->grupo = motor::display::newGroup(input::destino(parent));
     c->grupo.setId("desplegable_" + varName);
 

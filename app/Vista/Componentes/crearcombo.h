@@ -17,9 +17,10 @@ namespace componente {
 // view (its object or its content), which takes the drags that start on the box or a row. The
 // returned group holds the box, its label and arrow, and the open list above them; while the list
 // is open the group lies over the rest of the parent. alElegir, when given, runs after a choice
-// with the option's id.
+// with the option's id. bajoLaCaja: the rows start under the box, which stays in view, instead
+// of over its lower part.
 motor::Object crearcombo(const Opciones& opciones, double x, double y, const std::string& etiqueta, input::Ignorado,
                          std::optional<double> ancho, motor::Object parent, const std::string& varName,
-                         std::function<void(const motor::Value& id)> alElegir = {});
+                         std::function<void(const motor::Value& id)> alElegir = {}, bool bajoLaCaja = false);
 
 }  // namespace componente

@@ -1,5 +1,7 @@
 #include "Vista/Componentes/tarjetaPerfil.h"
 
+#include <algorithm>
+
 #include "PeticionServidor/lectura.h"
 #include "Vista/icono.h"
 #include "Vista/txt.h"
@@ -47,14 +49,25 @@ double tarjetaPerfil(const DisenoTarjeta& d, const motor::Json& columnas, double
     const double bajada12 = conDescripcion ? 0.5 * f : 0;
     const double bajada3 = conDescripcion ? 0.4 * f : 0;
 
-    Object l1 = texto(fila.texto(d.linea1.columna), izquierda, y + d.yLinea1 * alto + bajada12, d.linea1.ancho * w,
-                      d.linea1.tamano, d.linea1.fuente, parent);
-    texto(fila.texto(d.linea2.columna), izquierda, y + d.yLinea2 * alto + bajada12, d.linea2.ancho * w,
-          d.linea2.tamano, d.linea2.fuente, parent);
-    const double y3 = (d.linea3DesdeAbajo ? y + alto / 2 - 0.8 * f : y + d.yLinea3 * alto) + bajada3;
+    const double yTitulo = y + d.yLinea1 * alto + bajada12;
+    Object l1 = texto(fila.texto(d.linea1.columna), izquierda, yTitulo, d.linea1.ancho * w, d.linea1.tamano,
+                      d.linea1.fuente, parent);
+    // A heading too long for one line wraps downwards: the card grows and what follows moves down.
+    Object sonda = texto("", izquierda, yTitulo, d.linea1.ancho * w, d.linea1.tamano, d.linea1.fuente, parent);
+    const double exceso = std::max(0.0, l1.height() - sonda.height());
+    sonda.remove();
+    l1.setY(yTitulo + exceso / 2);
+    const double arriba = y - alto / 2;
+    alto += exceso;
+    tarjeta.setSize(w, alto);
+    tarjeta.setY(arriba + alto / 2);
+    texto(fila.texto(d.linea2.columna), izquierda, y + d.yLinea2 * (alto - exceso) + bajada12 + exceso,
+          d.linea2.ancho * w, d.linea2.tamano, d.linea2.fuente, parent);
+    const double y3 =
+        (d.linea3DesdeAbajo ? arriba + alto - 0.8 * f : y + d.yLinea3 * (alto - exceso) + exceso) + bajada3;
     Object l3 = texto(fila.texto(d.linea3.columna), izquierda, y3, d.linea3.ancho * w, d.linea3.tamano,
                       d.linea3.fuente, parent);
-    texto(fila.texto(d.columnaFecha), derecha - 3.5 * f, l1.y(), d.anchoFecha * w, 2, "L", parent);
+    texto(fila.texto(d.columnaFecha), derecha - 3.5 * f, yTitulo, d.anchoFecha * w, 2, "L", parent);
 
     const auto tipo = fila.leerNumero("TIPO");
     const bool validado = tipo && *tipo == d.tipoValidado;
@@ -66,10 +79,11 @@ double tarjetaPerfil(const DisenoTarjeta& d, const motor::Json& columnas, double
     const double anchoInterno = 0.9 * w;
     Object texto_ = texto(*descripcion, x - anchoInterno / 2 + 0.5 * f, 0, 0.9 * anchoInterno, 1, "L", parent);
     const double altoInterno = texto_.height() + f;
-    alto += altoInterno + 0.4 * f;
-    tarjeta.setSize(w, alto);
-    tarjeta.setY(y + 0.3 * alto);
     const double centroInterno = l3.y() + l3.height() / 2 + 0.6 * altoInterno;
+    // The card keeps its top edge and grows down to hold the box.
+    alto = centroInterno + altoInterno / 2 + 0.5 * f - arriba;
+    tarjeta.setSize(w, alto);
+    tarjeta.setY(arriba + alto / 2);
     Object caja = motor::display::newRoundedRect(parent, x, centroInterno, anchoInterno, altoInterno, 0.02 * w);
     caja.setFill(Color{1, 1, 1, 1});
     caja.setStrokeWidth(0.006 * w);

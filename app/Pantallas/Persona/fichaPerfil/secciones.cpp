@@ -4,6 +4,8 @@
 #include "Pantallas/Persona/fichaAreas/fichaAreas.h"
 #include "Pantallas/Persona/fichaIdiomas/fichaIdiomas.h"
 #include "Pantallas/Persona/fichaPerfil/fichaPerfil.h"
+#include "Pantallas/Persona/fichaEstudios.h"
+#include "Pantallas/Persona/fichaExperiencia.h"
 #include "Pantallas/Persona/fichaPerfil/pendientes.h"
 #include "Pantallas/Persona/fichaTransporte/fichaTransporte.h"
 #include "PeticionServidor/PeticionServidor.h"
@@ -136,9 +138,9 @@ void imprimeSeccionUbicacion(Contexto& c) {
 
 void imprimeSeccionInformacion(Contexto& c) {
     tarjeta(c, "Experiencia", "experiencia", icono(icono::icono_maletin, 0.5),
-            redireccionPerfil(c.grupo, pendientes::visualizacionExperiencia));
+            redireccionPerfil(c.grupo, fichaExperiencia::visualizacionExperiencia));
     tarjeta(c, "Estudios", "estudios", icono(icono::icono_birrete, 0.5),
-            redireccionPerfil(c.grupo, pendientes::visualizacionEstudios));
+            redireccionPerfil(c.grupo, fichaEstudios::visualizacionEstudios));
     if (auto bloque = PeticionServidor::leerBloque(menu_trab_prin::bloqueDocumento, "RUTA_ARCHIVO"); bloque) {
         const PeticionServidor::Columnas filas(menu_trab_prin::bloqueDocumento, {"RUTA_ARCHIVO", "NOMBRE_ARCHIVO"});
         for (PeticionServidor::Fila fila : filas) {
