@@ -125,10 +125,12 @@ TEST_F(DetalleAnterior, OnlyAConfirmedShiftShowsTheBusinessPhotoAndReopeningAsks
     cambiar(3, "C");
     abrir([] { resultados_descripcion::main(1, "9241", "1"); });
     EXPECT_FALSE(buscar("foto_negocio")) << "tab 1 never shows it";
+    // The photo is read off the event thread: it shows once its picture is there.
+    const auto fotoVisible = [&] { return obrix_test::esperar([&] { return buscar("foto_negocio").has_value(); }); };
     abrir([] { resultados_descripcion::main(2, "9241", "7"); });
-    EXPECT_TRUE(buscar("foto_negocio"));
+    EXPECT_TRUE(fotoVisible());
     abrir([] { resultados_descripcion::main(); });
-    EXPECT_TRUE(buscar("foto_negocio"));
+    EXPECT_TRUE(fotoVisible());
     const auto pedidos = backend.server().requestLog().entries();
     const auto& ultimo = pedidos.back();
     ASSERT_EQ(ultimo.route, "ServicioDisponibilidad/ConsultarTurnoDetalle");
