@@ -36,7 +36,10 @@ void finishProcess() {
 }
 
 std::string freshDir(const std::string& name) {
-    QString path = QStringLiteral(OBRIX_TEST_OUTPUT_DIR) + QStringLiteral("/") + QString::fromStdString(name);
+    // CTest runs each case in a process of its own, side by side: the process id keeps one case's
+    // folder from being emptied by another's set-up under the same name.
+    QString path = QStringLiteral(OBRIX_TEST_OUTPUT_DIR) + QStringLiteral("/") + QString::fromStdString(name) +
+                   QStringLiteral("-") + QString::number(QCoreApplication::applicationPid());
     QDir(path).removeRecursively();
     QDir().mkpath(path);
     return path.toStdString();
