@@ -11,6 +11,7 @@
 
 #include "Calendario/calendario.h"
 #include "bench/support/bench_support.h"
+#include "bench/support/in_process.h"
 #include "fontsize.h"
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
@@ -23,10 +24,7 @@
 
 namespace {
 
-double percentile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
-}
+using bench::percentile;
 
 // Each in a temporary folder of its own, so two runs side by side never share a file.
 struct Sesion {
@@ -95,12 +93,4 @@ BENCHMARK(BM_TurnMonthForward)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto app = std::make_unique<QApplication>(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    app.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runOffscreen(argc, argv); }

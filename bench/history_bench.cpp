@@ -19,6 +19,7 @@
 #include "fontsize.h"
 #include "menu_trab_prin/campos.h"
 #include "motor/codec/json.h"
+#include "bench/support/in_process.h"
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
 #include "motor/net/fake_transport.h"
@@ -42,11 +43,7 @@ void startEngine() {
     menu_trab_prin::codigo_rol_persona = "201";
 }
 
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
-}
+using bench::percentile;
 
 // 500 finished shifts, newest first, as the server lists them.
 std::string historialDe500() {
@@ -131,12 +128,4 @@ BENCHMARK(ScrollHistoryWith500Cards)->Iterations(600)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto app = std::make_unique<QApplication>(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    app.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runOffscreen(argc, argv); }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/in_process.h"
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
 #include "motor/render/renderer.h"
@@ -78,11 +79,7 @@ double threadCpuMs() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-double percentile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())));
-    return v[i];
-}
+using bench::percentile;
 
 // Arg: device pixels per point of the painted image (1: the desktop window; 2: the phone's
 // screenshots).
@@ -124,12 +121,4 @@ BENCHMARK(BM_ScrollLongList)->Arg(1)->Arg(2)->Iterations(600)->Unit(benchmark::k
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto app = std::make_unique<QApplication>(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    app.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runOffscreen(argc, argv); }

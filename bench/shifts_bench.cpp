@@ -17,6 +17,7 @@
 #include "ajustes_app.h"
 #include "fontsize.h"
 #include "motor/codec/json.h"
+#include "bench/support/in_process.h"
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
 #include "motor/net/fake_transport.h"
@@ -127,12 +128,4 @@ BENCHMARK(ShiftDetailWithEverySection)->Unit(benchmark::kMillisecond)->MinTime(2
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto app = std::make_unique<QApplication>(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    app.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runOffscreen(argc, argv); }
