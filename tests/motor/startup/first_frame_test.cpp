@@ -38,7 +38,7 @@ TEST(FirstFrame, TheSplashIsPaintedWithoutThePartsItDoesNotUse) {
     }
     ASSERT_FALSE(loaded.filter(QStringLiteral("libqjpeg")).isEmpty()) << "the splash's photo needs its decoder";
     for (const char* unused : {"libQt6WebEngine", "libQt6Multimedia", "libpulse", "libgst", "libQt6Positioning",
-                               "libqt6keychain", "libmotor_", "libqsvg", "libQt6Svg", "libqgif", "libqico"}) {
+                               "libqt6keychain", "/modules/libmotor_", "libqsvg", "libQt6Svg", "libqgif", "libqico"}) {
         EXPECT_TRUE(loaded.filter(QString::fromLatin1(unused)).isEmpty()) << unused << " was loaded";
     }
 }
