@@ -71,6 +71,7 @@ struct Engine {
     // Per-frame work of other engine parts (native views follow their groups).
     std::vector<std::pair<int, std::function<void()>>> frameHooks;
     int nextHookId = 1;
+    bool framesWanted = false;  // a hook has work due by time alone (frameTick)
 
     QWidget* view = nullptr;  // the stage's widget, made on demand
     bool stopping = false;    // shutdown has begun: removals call no app code
@@ -84,7 +85,13 @@ double now();
 DateTime toDateTime(const QDateTime& t);
 void runDueTimers(double upTo);
 void scheduleWakeUp();
-void frameTick();
+// One frame: transitions stepped, frame hooks run, a repaint asked for if anything changed. True
+// when the scene changed or a transition runs, so the next frame may differ from this one.
+bool frameTick();
+// Called by a frame hook whose work falls due by time alone, with nothing on the scene changing
+// meanwhile (a scroll bar that fades, a tile asked again after a pause): the next frame is run
+// even on a still scene.
+void keepFrames();
 void stepTransitions(double t);
 void dropTransitionsOf(Node& node);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "motor/detail/engine.h"
 #include "motor/detail/node.h"
 #include "motor/map/detail/map_state.h"
 #include "motor/map/detail/tile_cache.h"
@@ -94,8 +95,8 @@ void requestVisibleTiles(MapState& s) {
     std::sort(tiles.begin(), tiles.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
     TileCache& cache = TileCache::instance();
     for (const auto& v : tiles) {
-        if (cache.inFlight() >= TileCache::kMaxInFlight) return;
-        cache.want(v.id);
+        if (cache.awaitsRetry(v.id)) motor::detail::keepFrames();  // its pause ends by time alone
+        if (cache.inFlight() < TileCache::kMaxInFlight) cache.want(v.id);
     }
 }
 

@@ -31,6 +31,12 @@ const QImage* TileCache::image(TileId id) {
     return &it->second.image;
 }
 
+bool TileCache::awaitsRetry(TileId id) const {
+    const auto it = entries_.find(addressOf(id));
+    return it != entries_.end() && it->second.state == Entry::State::Failed &&
+           clock::nowMs() - it->second.failedAtMs < kRetryMs;
+}
+
 bool TileCache::want(TileId id) {
     const std::string address = addressOf(id);
     const auto it = entries_.find(address);

@@ -79,16 +79,21 @@ QWidget* stageView() {
 
 QTransform stageToView() { return visibleAreaTransform(1); }
 
-void frameTick() {
+bool frameTick() {
     auto& e = engine();
     stepTransitions(now());
+    e.framesWanted = false;
     auto hooks = e.frameHooks;
     for (auto& [id, fn] : hooks) protectedCall("frame", fn);
+    const bool changed = e.dirty || e.framesWanted;
     if (e.dirty) {
         e.dirty = false;
         if (e.view && e.view->isVisible()) e.view->update();
     }
+    return changed || !e.transitions.empty();
 }
+
+void keepFrames() { engine().framesWanted = true; }
 
 int addFrameHook(std::function<void()> fn) {
     auto& e = engine();

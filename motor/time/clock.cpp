@@ -1,6 +1,7 @@
 #include "motor/time/clock.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -27,6 +28,15 @@ double now() {
 }  // namespace detail
 
 namespace clock {
+namespace {
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+// The earliest timer deadline, or `none` when no timer falls before it.
+double nextDeadline(const detail::Engine& e, double none) {
+    for (const auto& [id, t] : e.timers) none = std::min(none, t.deadline);
+    return none;
+}
+}  // namespace
 
 double nowMs() { return detail::now(); }
 bool isManual() { return detail::engine().manual; }
@@ -45,15 +55,19 @@ void advance(double ms) {
     const double target = e.manualNow + ms;
     // Timers and frame ticks interleave in time order, as they would on a real device.
     for (;;) {
-        double nextTimer = target + 1;
-        for (const auto& [id, t] : e.timers) nextTimer = std::min(nextTimer, t.deadline);
+        const double nextTimer = nextDeadline(e, target + 1);
         const double nextFrame = e.nextFrameAt;
         const double next = std::min(nextTimer, nextFrame);
         if (next > target) break;
         e.manualNow = std::max(e.manualNow, next);
         if (nextFrame <= nextTimer) {
-            e.nextFrameAt += 1000.0 / 60.0;
-            detail::frameTick();
+            e.nextFrameAt += kFrameMs;
+            // A still scene stays still until a timer fires: its frames up to then are skipped,
+            // so an hour of a quiet screen is not 216,000 identical frames.
+            if (!detail::frameTick()) {
+                const double wakeAt = nextDeadline(e, target + 1);
+                if (wakeAt > e.nextFrameAt) e.nextFrameAt += std::ceil((wakeAt - e.nextFrameAt) / kFrameMs) * kFrameMs;
+            }
         } else {
             detail::runDueTimers(e.manualNow);
         }

@@ -186,6 +186,7 @@ struct ScrollViewState {
         else if (!dragId && motor::detail::engine().dirty) settle();
         reportPosition();
         updateBar(now);
+        if (flicking || gliding || bar.isVisible()) motor::detail::keepFrames();  // the bar fades by time
     }
 
     void onTouch(const TouchEvent& e) {

@@ -35,6 +35,8 @@ public:
     void clear();
     int readyCount() const;
     int inFlight() const { return inFlight_; }
+    // The tile failed and is asked again once its pause is over.
+    bool awaitsRetry(TileId id) const;
     // The latest addresses asked for since the last clear, oldest first (tests read the key there).
     const std::vector<std::string>& fetched() const { return fetched_; }
 

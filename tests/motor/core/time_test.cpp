@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "motor/detail/engine.h"
 #include "motor/scene/display.h"
 #include "motor/scene/transition.h"
 #include "motor/time/clock.h"
@@ -226,6 +227,55 @@ TEST_F(Transitions, CompletionMayRemoveAndStartTransitions) {
     advance(300);
     EXPECT_FALSE(veil.alive());
     EXPECT_DOUBLE_EQ(other.x(), 50);
+}
+
+using Frames = obrix_test::EngineTest;
+
+// An hour on the manual clock is 216,000 frames; a still scene runs only the frames that can differ:
+// the first, the ones after a timer fires, and every one while something moves or asks for them.
+TEST_F(Frames, AStillSceneSkipsItsFramesUntilSomethingIsDue) {
+    int frames = 0;
+    bool wanted = false;
+    const int hook = motor::detail::addFrameHook([&] {
+        ++frames;
+        if (wanted) motor::detail::keepFrames();
+    });
+    auto r = display::newRect({}, 0, 0, 10, 10);
+    advance(100);
+    frames = 0;
+    advance(3600000);
+    EXPECT_LE(frames, 2) << "a still hour";
+
+    std::vector<double> firedAt;
+    timer::performWithDelay(600000, [&](int) {
+        firedAt.push_back(motor::clock::nowMs());
+        r.setX(r.x() + 1);
+    });
+    frames = 0;
+    advance(3600000);
+    ASSERT_EQ(firedAt.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.x(), 1);
+    EXPECT_LE(frames, 4) << "a still hour with one timer in it";
+    int seen = 0;
+    auto hookSaw = motor::detail::addFrameHook([&] { seen = static_cast<int>(r.x()); });
+    advance(17);
+    EXPECT_EQ(seen, 1) << "the frame after a change sees it";
+    motor::detail::removeFrameHook(hookSaw);
+
+    transition::Params p;
+    p.x = 300;
+    p.time = 1000;
+    transition::to(r, p);
+    frames = 0;
+    advance(1020);
+    EXPECT_GE(frames, 60) << "a transition runs every frame";
+    EXPECT_DOUBLE_EQ(r.x(), 300);
+
+    wanted = true;
+    frames = 0;
+    advance(1000);
+    EXPECT_GE(frames, 59) << "a hook that asks for frames gets every one";
+    motor::detail::removeFrameHook(hook);
 }
 
 }  // namespace
