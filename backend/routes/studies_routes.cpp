@@ -40,7 +40,8 @@ std::optional<Date> parseDate(const std::optional<std::string>& text) {
     const auto day = digits(text->substr(0, first), 2);
     const auto month = digits(text->substr(first + 1, second - first - 1), 2);
     const std::string yearText = text->substr(second + 1);
-    const auto year = yearText.size() == 4 ? digits(yearText, 4) : std::nullopt;
+    if (yearText.size() != 4) return std::nullopt;
+    const auto year = digits(yearText, 4);
     if (!day || !month || !year || *month < 1 || *month > 12 || *day < 1) return std::nullopt;
     static constexpr std::array<int, 12> kDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
