@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "motor/detail/engine.h"
-#include "motor/net/qt_transport.h"
+#include "motor/net/loaded_transport.h"
 #include "motor/render/fonts.h"
 #include "motor/touch/keys.h"
 

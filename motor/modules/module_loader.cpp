@@ -25,8 +25,15 @@ std::map<std::string, Loaded>& loadedModules() {
     return modules;
 }
 
+// Set by tests; empty: the build's module folder, then the binary's.
+QString& testFolder() {
+    static QString folder;
+    return folder;
+}
+
 QStringList candidates(const char* name) {
     const QString file = QStringLiteral("libmotor_") + QString::fromUtf8(name) + QStringLiteral(".so");
+    if (!testFolder().isEmpty()) return {testFolder() + QLatin1Char('/') + file};
     QStringList paths;
 #ifdef MOTOR_MODULE_DIR
     paths << QStringLiteral(MOTOR_MODULE_DIR "/") + file;
@@ -61,6 +68,11 @@ bool isLoaded(const char* name) {
     std::lock_guard lock(guard());
     auto it = loadedModules().find(name);
     return it != loadedModules().end() && it->second.library != nullptr;
+}
+
+void lookIn(const std::string& folder) {
+    std::lock_guard lock(guard());
+    testFolder() = QString::fromStdString(folder);
 }
 
 }  // namespace motor::modules

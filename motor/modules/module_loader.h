@@ -1,8 +1,11 @@
 #pragma once
 // Engine modules: the parts of the engine whose libraries cost start-up time (the browser, the
-// microphone, positioning, the keychain) are built apart as libmotor_<name>.so and loaded the
-// first time they are wanted, so a start that needs none of them maps none of their libraries.
+// microphone, positioning, the keychain, the network transport) are built apart as
+// libmotor_<name>.so and loaded the first time they are wanted, so a start that needs none of
+// them maps none of their libraries.
 // Each module exports one entry point with C linkage. Engine-internal.
+#include <string>
+
 namespace motor::modules {
 
 using EntryPoint = void (*)();
@@ -20,5 +23,9 @@ Function entry(const char* name, const char* symbol) {
 
 // Whether module `name` has been loaded into this process.
 bool isLoaded(const char* name);
+
+// Tests: modules not loaded yet are looked for in `folder` alone (a folder without them, or with
+// a damaged one, shows what their callers do when a module does not load).
+void lookIn(const std::string& folder);
 
 }  // namespace motor::modules

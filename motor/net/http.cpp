@@ -3,7 +3,6 @@
 #include "motor/core/containment.h"
 #include "motor/log/log.h"
 #include "motor/net/request_log.h"
-#include "motor/net/request_worker.h"
 #include "motor/net/transport.h"
 #include "motor/settings/settings.h"
 
@@ -15,6 +14,11 @@ int& timeoutSetting() {
     return ms;
 }
 
+long long& replyCap() {
+    static long long bytes = kMaxReplyBytes;
+    return bytes;
+}
+
 int& enCurso() {
     static int n = 0;
     return n;
@@ -24,7 +28,7 @@ int& enCurso() {
 void deliver(const std::function<void(const Response&)>& onReply, const Response& response) {
     Response decoded;
     const Response* r = &response;
-    if (!response.isError && static_cast<long long>(response.body.size()) > RequestWorker::maxReplyBytes()) {
+    if (!response.isError && static_cast<long long>(response.body.size()) > maxReplyBytes()) {
         decoded.isError = true;  // past the cap: a transport failure, whoever carried it
         decoded.decoded = true;
         r = &decoded;
@@ -47,6 +51,9 @@ int requestTimeoutMs() {
     return configured > 0 ? configured : kDefaultRequestTimeoutMs;
 }
 
+void setMaxReplyBytes(long long bytes) { replyCap() = bytes > 0 ? bytes : kMaxReplyBytes; }
+long long maxReplyBytes() { return replyCap(); }
+
 void post(const std::string& url, const std::string& body, std::function<void(const Response&)> onReply) {
     Transport& transport = currentTransport();
     if (!isPermittedUrl(url)) {
@@ -56,7 +63,7 @@ void post(const std::string& url, const std::string& body, std::function<void(co
     }
     recordRequest("POST", url, body);
     ++enCurso();
-    transport.post(PostRequest{url, body, kFormContentType, requestTimeoutMs()},
+    transport.post(PostRequest{url, body, kFormContentType, requestTimeoutMs(), maxReplyBytes()},
                    [onReply = std::move(onReply)](const Response& response) {
                        --enCurso();
                        deliver(onReply, response);

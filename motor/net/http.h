@@ -17,6 +17,9 @@ namespace motor::net {
 
 inline constexpr const char* kFormContentType = "application/x-www-form-urlencoded; charset=UTF-8";
 inline constexpr int kDefaultRequestTimeoutMs = 30000;
+// Past this a reply is a transport failure. The largest reply the app reads today, the general
+// parameters, is about 2 KB; even a list of thousands of shifts stays far below this.
+inline constexpr long long kMaxReplyBytes = 4LL * 1024 * 1024;
 
 void post(const std::string& url, const std::string& body, std::function<void(const Response&)> onReply);
 
@@ -26,5 +29,9 @@ void setRequestTimeoutMs(int ms);
 // Posts sent whose reply (or failure) has not been handed to its handler yet.
 int postsInFlight();
 int requestTimeoutMs();
+
+// The reply cap (tests lower it; 0 or less restores kMaxReplyBytes).
+void setMaxReplyBytes(long long bytes);
+long long maxReplyBytes();
 
 }  // namespace motor::net

@@ -1,6 +1,6 @@
 #include "motor/net/transport.h"
 
-#include "motor/net/qt_transport.h"
+#include "motor/net/loaded_transport.h"
 
 namespace motor::net {
 namespace {
@@ -10,7 +10,7 @@ Transport*& installed() {
 }
 }  // namespace
 
-Transport& currentTransport() { return installed() ? *installed() : qtTransport(); }
+Transport& currentTransport() { return installed() ? *installed() : moduleTransport(); }
 
 void setTransport(Transport* transport) { installed() = transport; }
 

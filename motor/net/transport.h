@@ -1,7 +1,8 @@
 #pragma once
 // The seam under post, download, upload and probe. Those functions check addresses and names,
 // keep downloads atomic, contain handler errors and hold input; a Transport only moves bytes.
-// The engine uses the Qt transport unless a test installs another (see fake_transport.h).
+// The engine uses the network module's transport (loaded_transport.h) unless a test installs
+// another (see fake_transport.h).
 // Every callback a Transport makes runs on the event thread, on a later turn than the call that
 // started it, and its final callback (done / ended) comes exactly once.
 #include <functional>
@@ -24,6 +25,7 @@ struct PostRequest {
     std::string body;
     std::string contentType;
     int timeoutMs = 0;  // inactivity time-out
+    long long maxReplyBytes = 0;  // a longer reply is a transport failure; 0: no cap
 };
 
 struct DownloadRequest {
@@ -65,7 +67,7 @@ public:
     virtual void defer(std::function<void()> fn) = 0;
 };
 
-// The transport in use. Installing nullptr goes back to the Qt transport.
+// The transport in use. Installing nullptr goes back to the network module's.
 Transport& currentTransport();
 void setTransport(Transport* transport);
 

@@ -10,6 +10,7 @@
 #include "motor/core/containment.h"
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
+#include "motor/render/after_first_frame.h"
 #include "motor/render/renderer.h"
 #include "motor/render/screenshot.h"
 #include "motor/stage/screen.h"
@@ -31,6 +32,7 @@ void StageView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     paintScene(p, *engine().root, stageToView());
+    firstFramePainted();
 }
 
 namespace {
@@ -110,6 +112,7 @@ void removeFrameHook(int id) {
 }  // namespace detail
 
 void showWindow() {
+    detail::expectFirstFrame();
     QWidget* v = detail::stageView();
     v->show();
     v->raise();

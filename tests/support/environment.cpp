@@ -8,7 +8,7 @@
 #include "app/ajustes_app.h"
 #include "motor/engine.h"
 #include "motor/files/paths.h"
-#include "motor/net/qt_transport.h"
+#include "motor/net/loaded_transport.h"
 
 namespace obrix_test {
 

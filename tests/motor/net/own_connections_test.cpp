@@ -11,8 +11,7 @@
 #include "motor/codec/base64.h"
 #include "motor/net/download.h"
 #include "motor/net/http.h"
-#include "motor/net/qt_transport.h"
-#include "motor/net/request_worker.h"
+#include "motor/net/loaded_transport.h"
 #include "motor/settings/settings.h"
 #include "tests/motor/net/loopback_server.h"
 #include "tests/support/demo_backend.h"
@@ -69,7 +68,7 @@ protected:
         });
     }
     void TearDown() override {
-        motor::net::RequestWorker::setMaxReplyBytes(0);
+        motor::net::setMaxReplyBytes(0);
         server.releaseStalled();
         motor::net::abortTransfersInFlight();
     }
@@ -98,7 +97,7 @@ TEST_F(Worker, ARequestIsAnsweredWhileDownloadsHoldEveryConnectionToTheHost) {
 
 TEST_F(Worker, AReplyIsDecodedBeforeDeliveryAndOneLargerThanTheCapIsATransportFailure) {
     server.start();
-    motor::net::RequestWorker::setMaxReplyBytes(1000);
+    motor::net::setMaxReplyBytes(1000);
     struct Case {
         const char* what;
         std::string body;
@@ -133,10 +132,10 @@ TEST_F(Worker, StoppingEndsTransfersUnderWayWithoutTheirHandlersOrThePeer) {
     bool probed = false;
     motor::net::currentTransport().probe("127.0.0.1", server.port(), 5000, [&](bool) { probed = true; });
     ASSERT_TRUE(waitUntil([&] { return probed; }));
-    ASSERT_EQ(motor::net::RequestWorker::instance().pending(), 1);
+    ASSERT_EQ(motor::net::requestsUnderWay(), 1);
     // The server still holds the reply back while the network stops.
     motor::net::abortTransfersInFlight();
-    EXPECT_EQ(motor::net::RequestWorker::instance().pending(), 0);
+    EXPECT_EQ(motor::net::requestsUnderWay(), 0);
     server.releaseStalled();
     waitUntil([] { return false; }, 200);
     EXPECT_FALSE(answered);

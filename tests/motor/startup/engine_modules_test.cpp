@@ -14,6 +14,7 @@
 
 #include "motor/location/location.h"
 #include "motor/media/recorder.h"
+#include "motor/net/probe.h"
 #include "motor/modules/module_loader.h"
 #include "motor/render/renderer.h"
 #include "motor/scene/display.h"
@@ -33,9 +34,10 @@ namespace {
 
 using obrix_test::loadedLibrary;
 
-// The library each module brings.
+// The library each module brings (QtNetwork, the network module's other one, is linked by the
+// test programs themselves).
 const std::vector<std::string> kModuleLibraries = {"libQt6WebEngineCore", "libQt6Multimedia", "libQt6Positioning",
-                                                   "libqt6keychain"};
+                                                   "libqt6keychain", "libcurl"};
 
 using obrix_test::pumpUntil;
 
@@ -68,7 +70,7 @@ protected:
 TEST_F(EngineModules, EachBringsItsLibraryWithItsFirstUse) {
     if (motor::modules::isLoaded("positioning") || !loadedLibrary("libQt6Positioning").empty())
         GTEST_SKIP() << "an earlier case in this process already used a module";
-    constexpr size_t kMultimedia = 1, kPositioning = 2, kKeychain = 3;
+    constexpr size_t kMultimedia = 1, kPositioning = 2, kKeychain = 3, kNetwork = 4;
 
     // A screen of a photo, a logo and a text, painted.
     auto group = motor::display::newGroup();
@@ -120,6 +122,13 @@ TEST_F(EngineModules, EachBringsItsLibraryWithItsFirstUse) {
         }
     }
     expectLoaded({kPositioning, kKeychain, kMultimedia}, "after the first recording");
+
+    // The first request: the reachability probe, to the feed's server.
+    std::optional<bool> reachable;
+    motor::net::probe("127.0.0.1", server.serverPort(), [&](bool r) { reachable = r; });
+    ASSERT_TRUE(pumpUntil([&] { return reachable.has_value(); }));
+    EXPECT_TRUE(*reachable);
+    expectLoaded({kPositioning, kKeychain, kMultimedia, kNetwork}, "after the first request");
 }
 
 TEST(ModuleLoader, AMissingModuleOrEntryPointIsNull) {

@@ -1,6 +1,7 @@
 // The app binary's first frame as the start-up benchmark runs it: painted, announced on standard
-// output, and reached without the libraries of the engine's parts that load on first use or of
-// decoders for formats the splash does not show.
+// output, and reached without the libraries of the engine's parts that load on first use (the
+// network's among them, though the splash has sent its first requests by then) or of decoders
+// for formats the splash does not show.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -38,7 +39,8 @@ TEST(FirstFrame, TheSplashIsPaintedWithoutThePartsItDoesNotUse) {
     }
     ASSERT_FALSE(loaded.filter(QStringLiteral("libqjpeg")).isEmpty()) << "the splash's photo needs its decoder";
     for (const char* unused : {"libQt6WebEngine", "libQt6Multimedia", "libpulse", "libgst", "libQt6Positioning",
-                               "libqt6keychain", "/modules/libmotor_", "libqsvg", "libQt6Svg", "libqgif", "libqico"}) {
+                               "libqt6keychain", "libcurl", "libQt6Network", "/modules/libmotor_", "libqsvg", "libQt6Svg",
+                               "libqgif", "libqico"}) {
         EXPECT_TRUE(loaded.filter(QString::fromLatin1(unused)).isEmpty()) << unused << " was loaded";
     }
 }

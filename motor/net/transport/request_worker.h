@@ -13,17 +13,14 @@
 
 #include "motor/net/transport.h"
 
-namespace motor::net {
-
-// Past this a reply is a transport failure. The largest reply the app reads today, the general
-// parameters, is about 2 KB; even a list of thousands of shifts stays far below this.
-inline constexpr long long kMaxReplyBytes = 4LL * 1024 * 1024;
+namespace motor::net::module {
 
 class RequestWorker {
 public:
     static RequestWorker& instance();
 
     // done runs on the event thread on a later turn, exactly once, unless the worker stops first.
+    // A reply longer than request.maxReplyBytes is a transport failure.
     void post(const PostRequest& request, std::function<void(const Response&)> done);
     void probe(const std::string& host, int port, int timeoutMs, std::function<void(bool reachable)> done);
 
@@ -31,15 +28,11 @@ public:
     // request starts it again. Returns at once whatever the transfers were doing.
     void stop();
 
-    // Transfers under way (tests).
+    // Transfers under way.
     int pending();
-
-    // The reply cap (tests lower it; 0 or less restores kMaxReplyBytes).
-    static void setMaxReplyBytes(long long bytes);
-    static long long maxReplyBytes();
 
 private:
     RequestWorker() = default;
 };
 
-}  // namespace motor::net
+}  // namespace motor::net::module

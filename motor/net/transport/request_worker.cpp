@@ -1,4 +1,4 @@
-#include "motor/net/request_worker.h"
+#include "motor/net/transport/request_worker.h"
 
 #include <curl/curl.h>
 
@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "motor/codec/json.h"
+#include "motor/net/transport/engine_calls.h"
 
-namespace motor::net {
+namespace motor::net::module {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -45,7 +45,6 @@ struct Worker {
     // Replies posted to the event thread before a stop carry an older epoch and are dropped.
     std::atomic<unsigned> epoch{0};
     std::atomic<int> pending{0};
-    std::atomic<long long> maxReply{kMaxReplyBytes};
 };
 
 // Never destroyed: a process that ends without stopping leaves nothing for static destructors.
@@ -73,7 +72,8 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* job = static_cast<Job*>(user);
     const size_t n = size * count;
     job->lastActivity = Clock::now();
-    if (static_cast<long long>(job->received.size() + n) > worker().maxReply.load()) {
+    const long long cap = job->request.maxReplyBytes;
+    if (cap > 0 && static_cast<long long>(job->received.size() + n) > cap) {
         job->tooBig = true;
         return 0;  // ends the transfer with a write error
     }
@@ -148,7 +148,7 @@ void finish(Worker& w, std::unique_ptr<Job> job, bool broke) {
         r.status = static_cast<int>(code);
         r.body = std::move(job->received);
         r.decoded = true;
-        if (auto value = codec::decodeJson(r.body)) r.json = std::make_shared<Json>(std::move(*value));
+        if (auto value = engine().decodeJson(r.body)) r.json = std::make_shared<Json>(std::move(*value));
     }
     toEventThread(job->epoch, [done = std::move(job->done), r = std::move(r)] { done(r); });
 }
@@ -256,7 +256,4 @@ void RequestWorker::stop() {
 
 int RequestWorker::pending() { return worker().pending.load(); }
 
-void RequestWorker::setMaxReplyBytes(long long bytes) { worker().maxReply = bytes > 0 ? bytes : kMaxReplyBytes; }
-long long RequestWorker::maxReplyBytes() { return worker().maxReply.load(); }
-
-}  // namespace motor::net
+}  // namespace motor::net::module

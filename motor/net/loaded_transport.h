@@ -1,0 +1,28 @@
+#pragma once
+// The network module's transport (motor/net/transport/), loaded off the event thread: what is
+// sent before the module is there waits for it, in order, and goes out once it has loaded. The
+// loading starts with the first use, on the event loop's next turn and after the first frame
+// (render/after_first_frame.h), so neither libcurl with its dependencies nor QtNetwork is mapped
+// before that frame. A module that does not load fails every transfer as a transport failure
+// (no reply, a broken download or upload, an unreachable probe) and says so once in the log.
+#include "motor/net/transport.h"
+#include "motor/net/transport/transport_module.h"
+
+namespace motor::net {
+
+Transport& moduleTransport();
+
+// The module, loaded now if it is not yet: waits for a load under way (the dynamic loader's
+// few milliseconds), else loads on this thread. Null when it did not load. Event thread.
+const module::Module* transportModuleNow();
+// The module when it has loaded already, without loading it; null otherwise.
+const module::Module* transportModuleIfLoaded();
+
+// Ends every transfer under way, or waiting for the module, without calling its handler (the
+// process is ending, or a test starts afresh). A later transfer starts the network again.
+void abortTransfersInFlight();
+
+// POSTs and probes under way or waiting for the module (tests).
+int requestsUnderWay();
+
+}  // namespace motor::net
