@@ -30,7 +30,7 @@ per_case=$(( (events + cases - 1) / cases ))
 out=$(mktemp -d)
 export QT_QPA_PLATFORM=offscreen OBRIX_MONKEY_EVENTS=$per_case OBRIX_MONKEY_SEED=$seed
 if [[ "$preset" == asan ]]; then
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
 fi
 echo "== $preset build, $cases phones of $per_case events each (seed base $seed)"
