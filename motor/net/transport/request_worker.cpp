@@ -218,6 +218,8 @@ void submit(std::unique_ptr<Job> job) {
 
 }  // namespace
 
+void RequestWorker::prepare() { (void)worker(); }
+
 RequestWorker& RequestWorker::instance() {
     static RequestWorker r;
     return r;

@@ -19,6 +19,10 @@ class RequestWorker {
 public:
     static RequestWorker& instance();
 
+    // libcurl's process-wide set-up (its TLS library's among it), done where the module loads,
+    // off the event thread, rather than with the first request.
+    static void prepare();
+
     // done runs on the event thread on a later turn, exactly once, unless the worker stops first.
     // A reply longer than request.maxReplyBytes is a transport failure.
     void post(const PostRequest& request, std::function<void(const Response&)> done);

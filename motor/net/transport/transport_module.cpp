@@ -54,5 +54,6 @@ const EngineCalls& engine() { return *engineSlot(); }
 extern "C" Q_DECL_EXPORT const motor::net::module::Module* motor_transport(const motor::net::module::EngineCalls* engine) {
     if (!engine) return nullptr;
     motor::net::module::engineSlot() = engine;
+    motor::net::module::RequestWorker::prepare();
     return &motor::net::module::table();
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <atomic>
 #include <optional>
+#include <string>
 
 #include "motor/files/paths.h"
 #include "motor/modules/module_loader.h"

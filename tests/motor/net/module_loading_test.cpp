@@ -1,0 +1,53 @@
+// The network module loads after the first frame: what is sent while that frame is on its way
+// waits for it, then goes out, each request once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "motor/modules/module_loader.h"
+#include "motor/net/http.h"
+#include "motor/net/loaded_transport.h"
+#include "motor/render/after_first_frame.h"
+#include "tests/motor/net/loopback_server.h"
+
+namespace {
+using net_test::LoopbackServer;
+using net_test::waitUntil;
+
+TEST(NetworkModule, WhatIsSentWhileTheFirstFrameIsOnItsWayWaitsForItThenGoesOutOnce) {
+    if (motor::modules::isLoaded("transport")) GTEST_SKIP() << "an earlier case in this process loaded it";
+    LoopbackServer server;
+    std::atomic<int> posts{0};
+    server.http().Post("/index.php", [&](const httplib::Request& req, httplib::Response& res) {
+        ++posts;
+        res.set_content(R"({"eco":")" + req.body + R"("})", "application/json");
+    });
+    server.start();
+
+    motor::detail::expectFirstFrame();
+    std::vector<std::string> replies;
+    for (const char* body : {"QUERY=A", "QUERY=B"}) {
+        motor::net::post(server.url("/index.php"), body, [&](const motor::net::Response& r) {
+            replies.push_back(r.json ? r.json->value("eco", "") : "?");
+        });
+    }
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(posts.load(), 0);
+    EXPECT_FALSE(motor::modules::isLoaded("transport"));
+    EXPECT_EQ(motor::net::requestsUnderWay(), 2);
+
+    motor::detail::firstFramePainted();
+    ASSERT_TRUE(waitUntil([&] { return replies.size() == 2; }, 10000));
+    std::sort(replies.begin(), replies.end());
+    EXPECT_EQ(replies, (std::vector<std::string>{"QUERY=A", "QUERY=B"}));
+    EXPECT_TRUE(motor::modules::isLoaded("transport"));
+    // Another turn of the loop: a resent request would have arrived by now.
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(posts.load(), 2);
+    EXPECT_EQ(motor::net::requestsUnderWay(), 0);
+}
+
+}  // namespace
