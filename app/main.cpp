@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
     if (options.headless()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!options.dataDir.empty()) motor::files::setDataRoot(options.dataDir);
 
+    // A window or the measurement paints its first frame at once, and nothing may compete with
+    // it; a run without one has the network module load beside the application's own start.
+    const bool paintsFirstFrame = options.firstFrameOnly || !options.headless();
+    if (!paintsFirstFrame) motor::loadNetworkAhead();
     motor::Application app(argc, argv);
     // The splash's pictures decode on helper threads while the engine and the app start.
     if (!demoScene && galeria.cual.empty()) motor::display::prefetch({"Imagenes/background5.jpg", "Imagenes/logo.png"});
@@ -91,6 +95,10 @@ int main(int argc, char** argv) {
         start.hasStartTime = true;
         start.startTime = *options.startTime;
     }
+    // The app's first requests go out at once: the network module loads from the start (after
+    // the first frame, when one is ahead).
+    start.firstFrameAhead = paintsFirstFrame;
+    start.networkAhead = true;
     motor::start(start);
     opcion_galeria::registrarVerbo();
     automatizacion_pantallas::registrarVerbos();

@@ -13,7 +13,17 @@ struct StartOptions {
     bool manualClock = false;
     bool hasStartTime = false;  // manual clock: the local date and time it starts at
     DateTime startTime{};
+    // A first frame is painted soon after the start (a window, a first-frame measurement): work
+    // that would compete with it for the processor or the dynamic loader waits for it.
+    bool firstFrameAhead = false;
+    // The network module loads from the start (after that first frame, if one is ahead) instead
+    // of with the first transfer: for an app that sends at once.
+    bool networkAhead = false;
 };
+
+// Starts loading the network module at once, off the main thread, before the Application exists:
+// for a run that paints no first frame to wait for (automation, a screenshot) and sends at once.
+void loadNetworkAhead();
 
 // Needs the Application (or a test's QApplication). Starting again resets the whole engine.
 void start(const StartOptions& options);

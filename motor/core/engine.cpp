@@ -7,6 +7,7 @@
 
 #include "motor/detail/engine.h"
 #include "motor/net/loaded_transport.h"
+#include "motor/render/after_first_frame.h"
 #include "motor/render/fonts.h"
 #include "motor/touch/keys.h"
 
@@ -44,6 +45,8 @@ void clearScene(Engine& e) {
 
 }  // namespace detail
 
+void loadNetworkAhead() { net::loadTransportAhead(); }
+
 void start(const StartOptions& options) {
     shutdown();
     // At the event loop's first turn: a first frame painted at once (the splash, which has no
@@ -59,6 +62,8 @@ void start(const StartOptions& options) {
     e.startWall = options.hasStartTime ? options.startTime : detail::wallNow();
     e.startWall.weekday = date::weekday(e.startWall.year, e.startWall.month, e.startWall.day);
     e.multitouch = false;
+    if (options.firstFrameAhead) detail::expectFirstFrame();
+    if (options.networkAhead) net::loadTransportAhead();
     if (!e.manual && QCoreApplication::instance()) {
         e.wakeUp = new QTimer();
         e.wakeUp->setSingleShot(true);

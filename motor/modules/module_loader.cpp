@@ -1,6 +1,7 @@
 #include "motor/modules/module_loader.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 #include <map>
@@ -38,7 +39,10 @@ QStringList candidates(const char* name) {
 #ifdef MOTOR_MODULE_DIR
     paths << QStringLiteral(MOTOR_MODULE_DIR "/") + file;
 #endif
-    if (QCoreApplication::instance()) paths << QCoreApplication::applicationDirPath() + QLatin1Char('/') + file;
+    // The binary's folder, also before the application object exists (a module loaded ahead).
+    const QString binaryFolder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                              : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    paths << binaryFolder + QLatin1Char('/') + file;
     return paths;
 }
 

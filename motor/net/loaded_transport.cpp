@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct Loader {
     int waitingRequests = 0;  // POSTs and probes among them
     std::thread thread;
     std::atomic<const Module*> loaded{nullptr};  // the loader thread's result
+    // The hand-over: a load started before the application object exists has no event loop to
+    // report to until a transfer or the engine's start asks for it.
+    std::mutex handover;
+    bool finished = false;   // guarded by handover
+    bool eventLoop = false;  // guarded by handover: the loader thread reports through it
 };
 
 // Never destroyed: the exit's own abort joins the loader thread, static destructors find nothing.
@@ -72,22 +78,40 @@ void joinLoader() {
     l.module = l.loaded.load();
 }
 
+// Event thread: what waited gets the module, unless a wait or an abort took it meanwhile.
+void settleLoaded() {
+    if (loader().stage != Stage::Loading) return;
+    joinLoader();
+    settle(loader().module);
+}
+
+// Event thread, with the application object: from now on the loader thread reports through the
+// event loop; a load that has finished already is taken here.
+void listenToLoader() {
+    Loader& l = loader();
+    bool finished = false;
+    {
+        std::lock_guard lock(l.handover);
+        l.eventLoop = true;
+        finished = l.finished;
+    }
+    if (finished) settleLoaded();
+}
+
 void startLoading() {
     Loader& l = loader();
-    if (l.stage != Stage::Soon) return;
+    if (l.stage != Stage::Soon && l.stage != Stage::Idle) return;
     l.stage = Stage::Loading;
+    l.eventLoop = QCoreApplication::instance() != nullptr;  // the thread is not started yet
     l.thread = std::thread([&l] {
         l.loaded = load();
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app) return;
-        QMetaObject::invokeMethod(
-            app,
-            [] {
-                if (loader().stage != Stage::Loading) return;  // waited for, or aborted, meanwhile
-                joinLoader();
-                settle(loader().module);
-            },
-            Qt::QueuedConnection);
+        bool report = false;
+        {
+            std::lock_guard lock(l.handover);
+            l.finished = true;
+            report = l.eventLoop;
+        }
+        if (report) QMetaObject::invokeMethod(QCoreApplication::instance(), [] { settleLoaded(); }, Qt::QueuedConnection);
     });
 }
 
@@ -99,13 +123,27 @@ void loadSoon() {
     QTimer::singleShot(0, QCoreApplication::instance(), [] { detail::afterFirstFrame(startLoading); });
 }
 
+}  // namespace
+
+void loadTransportAhead() {
+    Loader& l = loader();
+    if (l.stage == Stage::Loading) return listenToLoader();
+    if (l.stage != Stage::Idle) return;
+    if (!QCoreApplication::instance()) return startLoading();
+    l.stage = Stage::Soon;
+    detail::afterFirstFrame(startLoading);
+}
+
+namespace {
+
 void whenLoaded(Waiting transfer, bool isRequest) {
     Loader& l = loader();
     if (l.stage == Stage::Done) return transfer(l.module);
     if (!QCoreApplication::instance()) return transfer(transportModuleNow());
     l.waiting.push_back(std::move(transfer));
     l.waitingRequests += isRequest;
-    loadSoon();
+    if (l.stage == Stage::Loading) listenToLoader();
+    else loadSoon();
 }
 
 void later(std::function<void()> fn) {

@@ -12,6 +12,12 @@ namespace motor::net {
 
 Transport& moduleTransport();
 
+// Starts loading the module now, off the event thread, or once the first frame is painted when
+// one is on its way. Called before the application object exists, it starts at once (no frame
+// can be on its way yet) and is heard of again with the first transfer or a call with the
+// application object. Main thread.
+void loadTransportAhead();
+
 // The module, loaded now if it is not yet: waits for a load under way (the dynamic loader's
 // few milliseconds), else loads on this thread. Null when it did not load. Event thread.
 const module::Module* transportModuleNow();
