@@ -69,7 +69,13 @@ struct Engine {
     std::vector<std::function<void()>> heldInput;
 
     // Per-frame work of other engine parts (native views follow their groups).
-    std::vector<std::pair<int, std::function<void()>>> frameHooks;
+    struct FrameHook {
+        int id;
+        std::function<void()> fn;
+        bool follows;  // only brings something outside the scene up to date with it (addFrameHook)
+    };
+    std::vector<FrameHook> frameHooks;
+    bool advancing = false;  // inside a manual clock advance (clock::advance)
     int nextHookId = 1;
     bool framesWanted = false;  // a hook has work due by time alone (frameTick)
 
@@ -95,7 +101,12 @@ void keepFrames();
 void stepTransitions(double t);
 void dropTransitionsOf(Node& node);
 
-int addFrameHook(std::function<void()> fn);
+// A hook run at every frame. One that `follows` only brings something outside the scene (a native
+// view's place, the overlays' order) up to date with it: within a manual clock advance, whose
+// frames nobody sees, it runs once at the end rather than at each of them.
+int addFrameHook(std::function<void()> fn, bool follows = false);
+// The following hooks, once (the end of a manual clock advance).
+void runFollowingHooks();
 void removeFrameHook(int id);
 
 }  // namespace motor::detail

@@ -60,6 +60,9 @@ struct Node : std::enable_shared_from_this<Node> {
     Node* parent = nullptr;  // the parent owns its children, so this is valid while attached
     std::vector<std::shared_ptr<Node>> children;
     bool removed = false;
+    // Bumped by every change to this node or to anything below it (markChanged): a widget that
+    // measures its content tells from it whether the content changed since it last looked.
+    std::uint64_t version = 0;
 
     double x = 0, y = 0;
     double anchorX = 0.5, anchorY = 0.5;
@@ -109,6 +112,9 @@ std::shared_ptr<Node> makeNode(Kind kind, const Object& parent);
 // Inserts into this very node, whatever childrenGoTo says (the engine building a widget).
 void insertChild(Node& parent, int index, const std::shared_ptr<Node>& child);
 void markDirty();
+// A change to `node` that can move or resize what it draws: bumps its and its ancestors' versions
+// and asks for a repaint.
+void markChanged(Node& node);
 void relayoutText(Node& node);
 Bounds groupOwnBounds(const Node& node);
 Bounds stageBoundsOf(const Node& node);

@@ -32,7 +32,7 @@ public:
             hook_ = motor::detail::addFrameHook([this] {
                 detail::keepOverlaysOnTop();
                 update();
-            });
+            }, true);
         } else {
             hide();
             motor::detail::removeFrameHook(hook_);

@@ -119,7 +119,7 @@ private:
         raise();
         setFocus(Qt::OtherFocusReason);
         update();
-        if (!overlayHook_) overlayHook_ = motor::detail::addFrameHook([] { detail::keepOverlaysOnTop(); });
+        if (!overlayHook_) overlayHook_ = motor::detail::addFrameHook([] { detail::keepOverlaysOnTop(); }, true);
         detail::keepOverlaysOnTop();
         detail::refreshInputBlock();
         render::requestPaint();

@@ -49,7 +49,7 @@ std::shared_ptr<InputState> makeInput(Object parent, double x, double y, double 
     node->onRemoved.push_back([state] { detail::closeInput(*state); });
     state->frameHook = motor::detail::addFrameHook([weak = std::weak_ptr<InputState>(state)] {
         if (auto s = weak.lock()) detail::placeInput(*s);
-    });
+    }, true);
     auto& all = detail::inputRegistry();
     if (all.size() >= 64 && all.size() % 64 == 0) forgetExpired(all);
     all.push_back(state);

@@ -148,7 +148,7 @@ WebView newWebView(Object parent, double x, double y, double width, double heigh
     node->onRemoved.push_back([state] { closeView(*state); });
     state->frameHook = motor::detail::addFrameHook([weak = std::weak_ptr<WebState>(state)] {
         if (auto s = weak.lock()) placeView(*s);
-    });
+    }, true);
     return WebView(Object(node), state);
 }
 

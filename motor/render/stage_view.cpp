@@ -86,7 +86,8 @@ bool frameTick() {
     stepTransitions(now());
     e.framesWanted = false;
     auto hooks = e.frameHooks;
-    for (auto& [id, fn] : hooks) protectedCall("frame", fn);
+    for (auto& h : hooks)
+        if (!(h.follows && e.advancing)) protectedCall("frame", h.fn);
     const bool changed = e.dirty || e.framesWanted;
     if (e.dirty) {
         e.dirty = false;
@@ -97,16 +98,22 @@ bool frameTick() {
 
 void keepFrames() { engine().framesWanted = true; }
 
-int addFrameHook(std::function<void()> fn) {
+int addFrameHook(std::function<void()> fn, bool follows) {
     auto& e = engine();
     const int id = e.nextHookId++;
-    e.frameHooks.emplace_back(id, std::move(fn));
+    e.frameHooks.push_back({id, std::move(fn), follows});
     return id;
+}
+
+void runFollowingHooks() {
+    auto hooks = engine().frameHooks;
+    for (auto& h : hooks)
+        if (h.follows) protectedCall("frame", h.fn);
 }
 
 void removeFrameHook(int id) {
     auto& hooks = engine().frameHooks;
-    std::erase_if(hooks, [&](const auto& h) { return h.first == id; });
+    std::erase_if(hooks, [&](const auto& h) { return h.id == id; });
 }
 
 }  // namespace detail
@@ -124,7 +131,7 @@ std::vector<unsigned char> screenshotPng() {
     // Native views follow their groups on frame hooks: bring them up to date so the picture is
     // what the next frame would show.
     auto hooks = detail::engine().frameHooks;
-    for (auto& [id, fn] : hooks) protectedCall("frame", fn);
+    for (auto& h : hooks) protectedCall("frame", h.fn);
     const double ps = screen::profile().pixelScale;
     QImage img = detail::renderScene(ps);
     // Native views and alerts are child widgets of the view: paint them over the scene, in order.

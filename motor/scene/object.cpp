@@ -52,6 +52,11 @@ void markDirty() {
     if (engineStarted()) engine().dirty = true;
 }
 
+void markChanged(Node& node) {
+    for (Node* n = &node; n; n = n->parent) ++n->version;
+    markDirty();
+}
+
 std::shared_ptr<Node> makeNode(Kind kind, const Object& parent) {
     auto node = std::make_shared<Node>(kind);
     Object target = parent.isNull() ? Object(engine().root) : parent;
@@ -131,6 +136,7 @@ Bounds stageBoundsOf(const Node& n) {
 
 }  // namespace detail
 
+using detail::markChanged;
 using detail::markDirty;
 using detail::Node;
 
@@ -156,7 +162,7 @@ Kind Object::kind() const { return node_ ? node_->kind : Kind::Group; }
 #define MOTOR_WRITE(stmt)   \
     if (!alive()) return;   \
     stmt;                   \
-    markDirty();
+    markChanged(*node_);
 
 double Object::x() const { MOTOR_READ(node_->x, 0.0) }
 double Object::y() const { MOTOR_READ(node_->y, 0.0) }
@@ -187,7 +193,7 @@ void Object::setWidth(double v) {
     } else {
         node_->width = v;
     }
-    markDirty();
+    markChanged(*node_);
 }
 void Object::setHeight(double v) {
     if (!alive() || node_->isGroup()) return;
@@ -197,7 +203,7 @@ void Object::setHeight(double v) {
     } else {
         node_->height = v;
     }
-    markDirty();
+    markChanged(*node_);
 }
 void Object::setSize(double w, double h) {
     setWidth(w);
@@ -246,6 +252,7 @@ bool isAncestorOrSelf(const Node* candidate, const Node* of) {
 }
 void detach(Node& child) {
     if (!child.parent) return;
+    detail::markChanged(*child.parent);
     auto& kids = child.parent->children;
     kids.erase(std::remove_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &child; }),
                kids.end());
@@ -262,7 +269,7 @@ void detail::insertChild(Node& parent, int index, const std::shared_ptr<Node>& c
     const int at = std::clamp(index, 0, static_cast<int>(kids.size()));
     kids.insert(kids.begin() + at, keep);
     keep->parent = &parent;
-    markDirty();
+    markChanged(parent);
 }
 
 void Object::insert(Object c) { insert(std::numeric_limits<int>::max(), std::move(c)); }
@@ -383,32 +390,32 @@ void Object::setText(const std::string& t) {
     if (!alive() || !node_->text) return;
     node_->text->text = t;
     detail::relayoutText(*node_);
-    markDirty();
+    markChanged(*node_);
 }
 double Object::fontSize() const { return node_ && node_->text ? node_->text->size : 0; }
 void Object::setFontSize(double s) {
     if (!alive() || !node_->text) return;
     node_->text->size = std::max(0.01, s);
     detail::relayoutText(*node_);
-    markDirty();
+    markChanged(*node_);
 }
 void Object::setFont(const std::string& f) {
     if (!alive() || !node_->text) return;
     node_->text->font = f;
     detail::relayoutText(*node_);
-    markDirty();
+    markChanged(*node_);
 }
 void Object::setAlign(Align a) {
     if (!alive() || !node_->text) return;
     node_->text->align = a;
     detail::relayoutText(*node_);
-    markDirty();
+    markChanged(*node_);
 }
 
 void Object::setFrame(int f) {
     if (!alive() || !node_->sheet) return;
     node_->frame = std::clamp(f, 1, std::max(1, node_->sheet->frameCount));
-    markDirty();
+    markChanged(*node_);
 }
 int Object::frame() const { return node_ ? node_->frame : 1; }
 

@@ -84,7 +84,7 @@ void stepTransitions(double now) {
             if (!t->active[i]) continue;
             field(*n, p) = progress >= 1 ? t->to[i] : t->from[i] + (t->to[i] - t->from[i]) * k;
         }
-        markDirty();
+        markChanged(*n);
         if (progress >= 1) done.push_back(t);
     }
     for (auto& t : done) {

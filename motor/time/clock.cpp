@@ -53,6 +53,15 @@ void advance(double ms) {
     auto& e = detail::engine();
     if (!e.manual || ms < 0) return;
     const double target = e.manualNow + ms;
+    // A timer may advance the clock from inside an advance: only the outermost one ends it.
+    struct Advancing {
+        detail::Engine& e;
+        const bool outermost = !e.advancing;
+        explicit Advancing(detail::Engine& engine) : e(engine) { e.advancing = true; }
+        ~Advancing() {
+            if (outermost) e.advancing = false;
+        }
+    } advancing(e);
     // Timers and frame ticks interleave in time order, as they would on a real device.
     for (;;) {
         const double nextTimer = nextDeadline(e, target + 1);
@@ -75,6 +84,10 @@ void advance(double ms) {
     e.manualNow = target;
     // Zero-delay work made at the last instant still runs within this advance.
     detail::runDueTimers(e.manualNow);
+    if (advancing.outermost) {
+        e.advancing = false;
+        detail::runFollowingHooks();
+    }
 }
 
 bool parseDateTime(const std::string& text, DateTime& out) {

@@ -65,6 +65,7 @@ struct ScrollViewState {
     transition::Handle glide;
 
     double lastMovedAt = -1e18;
+    std::uint64_t settledVersion = 0;  // the view's subtree as it was when last settled
 
     // Told the content position once it has changed, whatever moved it.
     std::function<void(double)> positionListener;
@@ -183,7 +184,12 @@ struct ScrollViewState {
         const double now = clock::nowMs();
         if (flicking) stepFlick(now);
         else if (gliding) lastMovedAt = now;
-        else if (!dragId && motor::detail::engine().dirty) settle();
+        else if (!dragId && view.node()->version != settledVersion) {
+            // Only a change inside the view can change its extent: an animation elsewhere on the
+            // screen must not have every scroll view measure its whole content each frame.
+            settle();
+            settledVersion = view.node()->version;
+        }
         reportPosition();
         updateBar(now);
         if (flicking || gliding || bar.isVisible()) motor::detail::keepFrames();  // the bar fades by time

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "motor/detail/node.h"
 #include "motor/scene/display.h"
 #include "motor/scene/transition.h"
+#include "motor/time/clock.h"
 #include "tests/support/engine_fixture.h"
 
 namespace display = motor::display;
+namespace transition = motor::transition;
 using motor::Object;
 
 namespace {
@@ -111,6 +116,45 @@ TEST_F(Scene, ShutdownWithCyclesThroughListenersFreesEverything) {
     motor::shutdown();
     EXPECT_TRUE(watch.expired());
     startEngine("phone");
+}
+
+// A widget that measures its content (a scroll view) looks again only when something inside it
+// changed; a change elsewhere, an animation say, leaves its version alone.
+TEST_F(Scene, AGroupsVersionMovesWithChangesInsideItAndOnlyThose) {
+    Object a = display::newGroup();
+    Object inner = display::newGroup(a);
+    Object item = display::newRect(inner, 0, 0, 10, 10);
+    Object b = display::newGroup();
+    Object other = display::newRect(b, 0, 0, 10, 10);
+    const auto version = [&] { return a.node()->version; };
+    const auto turn = [](Object o) {
+        transition::Params p;
+        p.rotation = 90;
+        p.time = 100;
+        transition::to(o, p);
+        motor::clock::advance(200);
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"a rect elsewhere moves", [&] { other.setX(5); }, false},
+        {"a rect elsewhere is turned by a transition", [&] { turn(other); }, false},
+        {"a rect two levels down moves", [&] { item.setY(7); }, true},
+        {"a rect two levels down grows", [&] { item.setHeight(30); }, true},
+        {"a text is put inside", [&] { display::newText({.parent = inner, .text = "hola"}); }, true},
+        {"a rect inside is turned by a transition", [&] { turn(item); }, true},
+        {"a rect inside is taken out to elsewhere", [&] { b.insert(item); }, true},
+        {"a rect inside is removed", [&] { display::newRect(inner, 0, 0, 5, 5).remove(); }, true},
+    };
+    for (const Case& c : cases) {
+        const auto before = version();
+        c.change();
+        EXPECT_EQ(version() != before, c.inside) << c.what;
+    }
 }
 
 }  // namespace

@@ -273,8 +273,12 @@ TEST_F(Frames, AStillSceneSkipsItsFramesUntilSomethingIsDue) {
 
     wanted = true;
     frames = 0;
+    int followed = 0;
+    const int following = motor::detail::addFrameHook([&] { ++followed; }, true);
     advance(1000);
     EXPECT_GE(frames, 59) << "a hook that asks for frames gets every one";
+    EXPECT_EQ(followed, 1) << "a hook that only follows the scene runs once, at the end of the advance";
+    motor::detail::removeFrameHook(following);
     motor::detail::removeFrameHook(hook);
 }
 
