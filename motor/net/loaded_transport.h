@@ -1,9 +1,9 @@
 #pragma once
 // The network module's transport (motor/net/transport/), loaded off the event thread: what is
 // sent before the module is there waits for it, in order, and goes out once it has loaded. The
-// loading starts with the first use, on the event loop's next turn and after the first frame
-// (render/after_first_frame.h), so neither libcurl with its dependencies nor QtNetwork is mapped
-// before that frame. A module that does not load fails every transfer as a transport failure
+// loading starts ahead (loadTransportAhead) or with the first use, on the event loop's next turn,
+// and never before a first frame on its way is painted (render/after_first_frame.h), so neither
+// libcurl with its dependencies nor QtNetwork is mapped before that frame. A module that does not load fails every transfer as a transport failure
 // (no reply, a broken download or upload, an unreachable probe) and says so once in the log.
 #include "motor/net/transport.h"
 #include "motor/net/transport/transport_module.h"
