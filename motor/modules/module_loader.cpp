@@ -1,6 +1,5 @@
 #include "motor/modules/module_loader.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
@@ -39,10 +38,9 @@ QStringList candidates(const char* name) {
 #ifdef MOTOR_MODULE_DIR
     paths << QStringLiteral(MOTOR_MODULE_DIR "/") + file;
 #endif
-    // The binary's folder, also before the application object exists (a module loaded ahead).
-    const QString binaryFolder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                              : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    paths << binaryFolder + QLatin1Char('/') + file;
+    // The binary's folder as the application object gives it, read here without one: a module
+    // may load on another thread before that object exists.
+    paths << QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QLatin1Char('/') + file;
     return paths;
 }
 
