@@ -15,10 +15,9 @@
 #include <vector>
 
 #include "Pantallas/Persona/fichaHistorial.h"
-#include "ajustes_app.h"
-#include "fontsize.h"
 #include "menu_trab_prin/campos.h"
 #include "motor/codec/json.h"
+#include "bench/support/app_engine.h"
 #include "bench/support/in_process.h"
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
@@ -34,12 +33,7 @@ using motor::Json;
 constexpr const char* kRuta = "Historial/ConsultarHistorialServiciosPersona";
 
 void startEngine() {
-    ajustes_app::registrar();
-    motor::StartOptions o;
-    o.profile = "tablet";  // one content unit, one pixel
-    o.manualClock = true;
-    motor::start(o);
-    fijarFontsize();
+    bench::startAppEngine("tablet");  // one content unit, one pixel
     menu_trab_prin::codigo_rol_persona = "201";
 }
 

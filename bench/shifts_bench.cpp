@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "Pantallas/Negocio/fichaDetalleTurno/fichaDetalleTurno.h"
-#include "ajustes_app.h"
-#include "fontsize.h"
 #include "motor/codec/json.h"
+#include "bench/support/app_engine.h"
 #include "bench/support/in_process.h"
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
@@ -29,14 +28,7 @@ namespace {
 
 using motor::Json;
 
-void startEngine() {
-    ajustes_app::registrar();
-    motor::StartOptions o;
-    o.profile = "tablet";  // one content unit, one pixel
-    o.manualClock = true;
-    motor::start(o);
-    fijarFontsize();
-}
+void startEngine() { bench::startAppEngine("tablet"); }  // one content unit, one pixel
 
 double medianMs(std::vector<double> samples) {
     if (samples.empty()) return 0;
