@@ -17,6 +17,7 @@
 #include "motor/detail/engine.h"
 #include "motor/engine.h"
 #include "motor/files/paths.h"
+#include "motor/render/damage.h"
 #include "motor/render/renderer.h"
 #include "motor/scene/display.h"
 #include "motor/time/clock.h"
@@ -107,6 +108,43 @@ void PaintFullScreen(benchmark::State& state) {
     motor::shutdown();
 }
 BENCHMARK(PaintFullScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The window's frame when one 200 x 100 object of the busy screen changes: only the damaged area
+// is painted over the last frame, clipped to it, as the window's paint event does (the damage's
+// own tally included).
+void PaintChangedArea(benchmark::State& state) {
+    startEngine();
+    buildBusyScene();
+    Object screen = display::stage().child(0);
+    Object changing = screen.child(1);  // a rectangle among the shapes, grown to 200 x 100
+    changing.setSize(200, 100);
+    changing.setPosition(300, 400);
+    QImage frame(768, 1024, QImage::Format_ARGB32_Premultiplied);
+    auto repaintDamage = [&] {
+        const QRect area = motor::detail::takeDamage();
+        QPainter p(&frame);
+        motor::detail::paintWindowArea(p, *motor::detail::engine().root, QRegion(area));
+        return area;
+    };
+    repaintDamage();  // the first frame: the whole window
+    std::vector<double> samples;
+    int i = 0;
+    double damagedPixels = 0;
+    for (auto _ : state) {
+        ++i;
+        changing.setFill(Color{(i % 7) / 7.0, 0.5, (i % 3) / 3.0, 1});
+        changing.setX(300 + i % 2);
+        const auto t0 = std::chrono::steady_clock::now();
+        const QRect area = repaintDamage();
+        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        damagedPixels = double(area.width()) * area.height();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["median_ms"] = medianMs(samples);
+    state.counters["damaged_px"] = damagedPixels;
+    motor::shutdown();
+}
+BENCHMARK(PaintChangedArea)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same frame as a screenshot makes it: a fresh image each time.
 void RenderSceneImage(benchmark::State& state) {

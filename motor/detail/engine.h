@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "motor/detail/node.h"
+#include "motor/render/damage.h"
 #include "motor/stage/profile.h"
 #include "motor/time/clock.h"
 
@@ -40,6 +41,7 @@ struct Engine {
     DeviceProfile profile;
     std::shared_ptr<Node> root;
     bool dirty = true;
+    Damage damage;  // what the next repaint of the window covers
 
     // Clock.
     bool manual = false;

@@ -44,6 +44,10 @@ struct PaintCache {
     QSizeF outlineSize;
     double outlineRadius = -1;
     QPainterPath outline;   // a rounded rectangle's or circle's outline in own units
+    // Where the object with what it holds was drawn at the window's last repaint (window pixels,
+    // null when it drew nothing): a change repaints that place and the new one only.
+    QRect painted;
+    std::uint64_t damageFrame = 0;  // the frame whose damage already lists it
 };
 
 struct Listener {
@@ -115,6 +119,9 @@ void markDirty();
 // A change to `node` that can move or resize what it draws: bumps its and its ancestors' versions
 // and asks for a repaint.
 void markChanged(Node& node);
+// A change below `node` whose drawing is `damaged`'s alone (a child going in or out): `node`'s
+// versions are bumped, and only `damaged`'s places repainted.
+void markChanged(Node& node, Node& damaged);
 void relayoutText(Node& node);
 Bounds groupOwnBounds(const Node& node);
 Bounds stageBoundsOf(const Node& node);

@@ -7,6 +7,7 @@
 #include <list>
 
 #include "motor/detail/engine.h"
+#include "motor/render/damage.h"
 #include "motor/stage/screen.h"
 #include "motor/text/text_metrics.h"
 
@@ -44,20 +45,6 @@ void paintText(QPainter& p, const Node& n) {
         line.draw(&p, QPointF(off, 0));
     }
     p.restore();
-}
-
-// Whether a leaf's drawing lies wholly outside `area` (device pixels): a long list in a clipped
-// scroll view then paints only what shows. The margin covers outlines and glyph overhang.
-bool outsideArea(const Node& n, const QTransform& t, const QRectF& area) {
-    QRectF box(0, 0, n.width, n.height);
-    if (n.kind == Kind::Line || n.kind == Kind::Polygon) {
-        if (n.points.empty()) return true;
-        QPolygonF poly;
-        for (const auto& pt : n.points) poly << QPointF(pt.x, pt.y);
-        box = poly.boundingRect();
-    }
-    const double margin = n.strokeWidth + 4;
-    return !t.mapRect(box.adjusted(-margin, -margin, margin, margin)).intersects(area);
 }
 
 // Pictures drawn smaller or larger than they are, without turning, are scaled once to their
@@ -133,12 +120,29 @@ const QPainterPath& outlineOf(const Node& n, const QRectF& box) {
     return c.outline;
 }
 
-void paintNode(QPainter& p, const Node& n, const QTransform& parentToDevice, double parentAlpha, const QRectF& area) {
-    if (!n.visible) return;
+// One pass over the tree: what it paints on and whether it notes where each object lands (the
+// window's repaints alone do, so later changes know their old place).
+struct Pass {
+    QPainter& p;
+    bool record;
+};
+
+void paintNode(const Pass& pass, const Node& n, const QTransform& parentToDevice, double parentAlpha,
+               const QRectF& area) {
+    QPainter& p = pass.p;
     const double alpha = parentAlpha * n.alpha;
-    if (alpha <= 0) return;
+    if (!n.visible || alpha <= 0) {
+        if (pass.record) n.paintCache.painted = QRect();
+        return;
+    }
     const QTransform t = n.localTransform() * parentToDevice;
-    if (!n.isGroup() && outsideArea(n, t, area)) return;
+    if (!n.isGroup()) {
+        // A leaf wholly outside `area` is skipped: a long list in a clipped scroll view then
+        // paints only what shows, and a repaint of a small area only what falls in it.
+        const QRectF extent = paintedExtent(n, t);
+        if (pass.record) n.paintCache.painted = extent.toAlignedRect();
+        if (!extent.intersects(area)) return;
+    }
     p.setTransform(t);
     p.setOpacity(alpha);
     const QRectF box(0, 0, n.width, n.height);
@@ -152,8 +156,14 @@ void paintNode(QPainter& p, const Node& n, const QTransform& parentToDevice, dou
                 p.setClipRect(QRectF(0, 0, n.clipWidth, n.clipHeight), Qt::IntersectClip);
                 inner = area.intersected(t.mapRect(QRectF(0, 0, n.clipWidth, n.clipHeight)));
             }
-            for (const auto& c : n.children) paintNode(p, *c, t, alpha, inner);
+            for (const auto& c : n.children) paintNode(pass, *c, t, alpha, inner);
             if (n.clip) p.restore();
+            if (pass.record) {
+                // Unclipped: a child's place is never less than its own bounds.
+                QRect painted = n.kind == Kind::Native || n.customPaint ? everywhere() : QRect();
+                for (const auto& c : n.children) painted |= c->paintCache.painted;
+                n.paintCache.painted = painted;
+            }
             return;
         }
         case Kind::Rect:
@@ -220,25 +230,46 @@ void paintNode(QPainter& p, const Node& n, const QTransform& parentToDevice, dou
 
 }  // namespace
 
-void paintScene(QPainter& painter, const Node& root, const QTransform& base) {
+namespace {
+void prepare(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const QRectF area(0, 0, painter.device()->width(), painter.device()->height());
-    for (const auto& c : root.children) paintNode(painter, *c, base, root.alpha, area);
+}
+
+void finish(QPainter& painter) {
     painter.setTransform(QTransform());
     painter.setOpacity(1);
 }
 
+QRectF wholeDevice(QPainter& painter) { return QRectF(0, 0, painter.device()->width(), painter.device()->height()); }
+}  // namespace
+
+void paintScene(QPainter& painter, const Node& root, const QTransform& base) {
+    prepare(painter);
+    const Pass pass{painter, false};
+    for (const auto& c : root.children) paintNode(pass, *c, base, root.alpha, wholeDevice(painter));
+    finish(painter);
+}
+
+void paintWindowArea(QPainter& painter, const Node& root, const QRegion& region) {
+    prepare(painter);
+    const QRect area = region.boundingRect();
+    painter.setClipRegion(region);
+    painter.fillRect(area, Qt::black);
+    const Pass pass{painter, true};
+    const QTransform base = visibleAreaTransform(1);
+    for (const auto& c : root.children) paintNode(pass, *c, base, root.alpha, area);
+    finish(painter);
+    painter.setClipping(false);
+}
+
 void paintSubtree(QPainter& painter, const Node& node, const QTransform& parentToDevice) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const QRectF area(0, 0, painter.device()->width(), painter.device()->height());
+    prepare(painter);
     // Drawn as it shows: with the alpha its ancestors give it.
-    paintNode(painter, node, parentToDevice, node.parent ? node.parent->effectiveAlpha() : 1, area);
-    painter.setTransform(QTransform());
-    painter.setOpacity(1);
+    paintNode({painter, false}, node, parentToDevice, node.parent ? node.parent->effectiveAlpha() : 1,
+              wholeDevice(painter));
+    finish(painter);
 }
 
 QTransform visibleAreaTransform(double pixelScale) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -28,10 +29,12 @@ StageView::StageView() {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void StageView::paintEvent(QPaintEvent*) {
+void StageView::paintEvent(QPaintEvent* ev) {
+    // Only what the event asks for: the frame's damage, or what the desktop uncovered.
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    paintScene(p, *engine().root, stageToView());
+    paintWindowArea(p, *engine().root, ev->region());
+    lastPaintRegion_ = ev->region();
+    ++paintCount_;
     firstFramePainted();
 }
 
@@ -91,7 +94,8 @@ bool frameTick() {
     const bool changed = e.dirty || e.framesWanted;
     if (e.dirty) {
         e.dirty = false;
-        if (e.view && e.view->isVisible()) e.view->update();
+        const QRect damaged = takeDamage();
+        if (e.view && e.view->isVisible() && !damaged.isEmpty()) e.view->update(damaged);
     }
     return changed || !e.transitions.empty();
 }

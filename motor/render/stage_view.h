@@ -2,6 +2,7 @@
 // The stage's widget: paints the scene cropped to the window, turns the mouse into touch id 0 and
 // Escape into the back key, and hosts native views (text fields, web and map views) and alerts as
 // child widgets above the drawn scene. Internal to the engine.
+#include <QRegion>
 #include <QWidget>
 
 namespace motor::detail {
@@ -9,6 +10,10 @@ namespace motor::detail {
 class StageView : public QWidget {
 public:
     StageView();
+    // What the last paint event covered, and how many there were (the tests' view of the damage
+    // the window repainted).
+    const QRegion& lastPaintRegion() const { return lastPaintRegion_; }
+    int paintCount() const { return paintCount_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -20,6 +25,8 @@ protected:
 
 private:
     bool pressed_ = false;
+    QRegion lastPaintRegion_;
+    int paintCount_ = 0;
 };
 
 // The view, made on first use (hidden until showWindow()). Native views parent themselves to it.

@@ -49,12 +49,18 @@ bool Node::effectivelyVisible() const {
 }
 
 void markDirty() {
-    if (engineStarted()) engine().dirty = true;
+    if (!engineStarted()) return;
+    engine().dirty = true;
+    damageEverything();
 }
 
-void markChanged(Node& node) {
+void markChanged(Node& node) { markChanged(node, node); }
+
+void markChanged(Node& node, Node& damaged) {
     for (Node* n = &node; n; n = n->parent) ++n->version;
-    markDirty();
+    if (!engineStarted()) return;
+    engine().dirty = true;
+    damageNode(damaged);
 }
 
 std::shared_ptr<Node> makeNode(Kind kind, const Object& parent) {
@@ -137,7 +143,6 @@ Bounds stageBoundsOf(const Node& n) {
 }  // namespace detail
 
 using detail::markChanged;
-using detail::markDirty;
 using detail::Node;
 
 const char* phaseName(Phase phase) {
@@ -252,7 +257,8 @@ bool isAncestorOrSelf(const Node* candidate, const Node* of) {
 }
 void detach(Node& child) {
     if (!child.parent) return;
-    detail::markChanged(*child.parent);
+    // Its own place is what leaves the picture; its parent's versions follow.
+    detail::markChanged(*child.parent, child);
     auto& kids = child.parent->children;
     kids.erase(std::remove_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &child; }),
                kids.end());
@@ -269,7 +275,7 @@ void detail::insertChild(Node& parent, int index, const std::shared_ptr<Node>& c
     const int at = std::clamp(index, 0, static_cast<int>(kids.size()));
     kids.insert(kids.begin() + at, keep);
     keep->parent = &parent;
-    markChanged(parent);
+    markChanged(parent, *keep);
 }
 
 void Object::insert(Object c) { insert(std::numeric_limits<int>::max(), std::move(c)); }
@@ -324,8 +330,7 @@ void Object::remove() {
     detach(*keep);
     markRemoved(*keep);
     // Children stay attached to the removed group, so reads through old handles keep working;
-    // the whole subtree is freed once the last handle goes.
-    markDirty();
+    // the whole subtree is freed once the last handle goes. Detaching it marked its place.
 }
 
 Bounds Object::contentBounds() const {

@@ -134,7 +134,7 @@ Handle startTransition(Object obj, const Params& params, bool reverse) {
             t->to[i] = target;
         }
     }
-    detail::markDirty();
+    detail::markChanged(n);
     e.transitions.push_back(t);
     return Handle{t->id};
 }
