@@ -1,13 +1,15 @@
 // The network module loads after the first frame: what is sent while that frame is on its way
-// waits for it, then goes out, each request once.
+// waits for it, then goes out, each request once. The TLS module comes only with https.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "motor/modules/module_loader.h"
+#include "motor/net/download.h"
 #include "motor/net/http.h"
 #include "motor/net/loaded_transport.h"
 #include "motor/render/after_first_frame.h"
@@ -48,6 +50,37 @@ TEST(NetworkModule, WhatIsSentWhileTheFirstFrameIsOnItsWayWaitsForItThenGoesOutO
     waitUntil([] { return false; }, 300);
     EXPECT_EQ(posts.load(), 2);
     EXPECT_EQ(motor::net::requestsUnderWay(), 0);
+}
+
+// No certificate is needed to see it load: a refused https port is a transport failure the TLS
+// module reports, while plain http before it never loaded it.
+TEST(NetworkModule, TheFirstHttpsTransferLoadsTheTlsModuleAndAFailureIsATransportFailure) {
+    LoopbackServer server;
+    server.http().Post("/index.php", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+    server.start();
+    std::optional<motor::net::Response> plain;
+    motor::net::post(server.url("/index.php"), "QUERY=A", [&](const motor::net::Response& r) { plain = r; });
+    ASSERT_TRUE(waitUntil([&] { return plain.has_value(); }, 10000));
+    EXPECT_EQ(plain->status, 200);
+    EXPECT_FALSE(motor::net::tlsModuleLoaded());
+    EXPECT_FALSE(motor::modules::isLoaded("transport_tls"));
+
+    const std::string https = "https://127.0.0.1:" + std::to_string(net_test::refusedPort());
+    std::optional<motor::net::Response> secure;
+    motor::net::post(https + "/index.php", "QUERY=B", [&](const motor::net::Response& r) { secure = r; });
+    std::optional<motor::net::DownloadEvent> downloaded;
+    motor::net::download(https + "/bandera.png", motor::Directory::Temporary, "bandera.png",
+                         [&](const motor::net::DownloadEvent& e) {
+                             if (e.phase == motor::net::DownloadEvent::Phase::Ended) downloaded = e;
+                         });
+    EXPECT_EQ(motor::net::requestsUnderWay(), 1);
+    ASSERT_TRUE(waitUntil([&] { return secure && downloaded; }, 10000));
+    EXPECT_TRUE(secure->isError);
+    EXPECT_TRUE(motor::net::isTransportFailure(*secure, true));
+    EXPECT_TRUE(downloaded->isError);
+    EXPECT_TRUE(motor::net::tlsModuleLoaded());
+    EXPECT_EQ(motor::net::requestsUnderWay(), 0);
+    motor::net::abortTransfersInFlight();
 }
 
 }  // namespace
