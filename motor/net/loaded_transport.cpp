@@ -21,8 +21,11 @@ namespace {
 
 using module::Module;
 
+void downloadElsewhere(const DownloadRequest& request, DownloadSink sink) { moduleTransport().download(request, std::move(sink)); }
+void uploadElsewhere(const UploadRequest& request, UploadSink sink) { moduleTransport().upload(request, std::move(sink)); }
+
 // What the module is given of the engine.
-const module::EngineCalls kEngineCalls{isPermittedUrl, codec::decodeJson};
+const module::EngineCalls kEngineCalls{isPermittedUrl, codec::decodeJson, downloadElsewhere, uploadElsewhere};
 
 enum class Stage {
     Idle,     // nothing asked yet

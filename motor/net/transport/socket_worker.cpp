@@ -62,6 +62,7 @@ struct Job {
     std::function<void(bool)> probeDone;
     std::shared_ptr<DownloadState> download;
     std::shared_ptr<UploadSink> upload;
+    UploadRequest uploadRequest;  // as asked, for a redirect to https
 
     // The network thread's side.
     Stage stage = Stage::Resolving;
@@ -235,13 +236,44 @@ Step send(Job& job) {
     }
 }
 
+// An https address is the TLS module's to reach: the transfer goes on there with its sink, and
+// this job ends without a word of its own.
+bool handOver(Job& job, const std::string& next, int status) {
+    if (job.kind == Kind::Download) {
+        toEventThread(job.epoch, [state = job.download, request = DownloadRequest{next, job.timeoutMs}] {
+            if (state->ended) return;
+            state->ended = true;
+            DownloadSink sink = state->sink;
+            sink.began = [] {};  // it has begun here already
+            engine().downloadElsewhere(request, std::move(sink));
+        });
+        return true;
+    }
+    // The TLS module uploads with PUT alone: only the redirects that keep the method go on.
+    if (status != 307 && status != 308) return false;
+    UploadRequest request = job.uploadRequest;
+    request.url = next;
+    toEventThread(job.epoch, [sink = job.upload, request = std::move(request)] {
+        UploadSink rest = *sink;
+        rest.began = [] {};
+        engine().uploadElsewhere(request, std::move(rest));
+    });
+    return true;
+}
+
 Step redirect(Worker& w, Job& job) {
     if (++job.redirects > kMaxRedirects) return Step::Broke;
     const std::string next = wire::redirectTarget(job.url, job.reader.header("Location"));
     if (next.empty() || !engine().isPermittedUrl(next)) return Step::Broke;
-    const auto target = wire::httpTarget(next);
-    if (!target) return Step::Broke;  // an https address: not this transport's to reach
     const int status = job.reader.status();
+    const auto target = wire::httpTarget(next);
+    if (!target) {
+        if (!handOver(job, next, status)) return Step::Broke;
+        job.over = true;
+        job.closeSocket();
+        job.closeFile();
+        return Step::Going;
+    }
     // 307 and 308 keep the method and its body; the others go on as a GET without one.
     if (job.kind == Kind::Upload && status != 307 && status != 308) {
         job.method = "GET";
@@ -525,6 +557,7 @@ void SocketWorker::upload(const UploadRequest& request, UploadSink sink) {
     job->file = file;
     job->fileSize = static_cast<long long>(info.st_size);
     job->upload = std::move(shared);
+    job->uploadRequest = request;
     submit(std::move(job));
 }
 

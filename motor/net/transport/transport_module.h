@@ -20,6 +20,10 @@ namespace motor::net::module {
 struct EngineCalls {
     bool (*isPermittedUrl)(const std::string& url);
     std::optional<Json> (*decodeJson)(std::string_view text);
+    // A plain download or upload redirected to an https address goes on through the engine's
+    // transport (the TLS module), with the same sink. Event thread.
+    void (*downloadElsewhere)(const DownloadRequest& request, DownloadSink sink);
+    void (*uploadElsewhere)(const UploadRequest& request, UploadSink sink);
 };
 
 // The push channel's listening socket. Each connection carries one line; the line (without its

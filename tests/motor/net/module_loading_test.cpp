@@ -53,7 +53,8 @@ TEST(NetworkModule, WhatIsSentWhileTheFirstFrameIsOnItsWayWaitsForItThenGoesOutO
 }
 
 // No certificate is needed to see it load: a refused https port is a transport failure the TLS
-// module reports, while plain http before it never loaded it.
+// module reports, while plain http before it never loaded it. A plain download redirected to
+// https goes on there too.
 TEST(NetworkModule, TheFirstHttpsTransferLoadsTheTlsModuleAndAFailureIsATransportFailure) {
     LoopbackServer server;
     server.http().Post("/index.php", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
@@ -66,6 +67,20 @@ TEST(NetworkModule, TheFirstHttpsTransferLoadsTheTlsModuleAndAFailureIsATranspor
     EXPECT_FALSE(motor::modules::isLoaded("transport_tls"));
 
     const std::string https = "https://127.0.0.1:" + std::to_string(net_test::refusedPort());
+    net_test::ScriptedServer moved;
+    moved.answer({{{"HTTP/1.1 302 Found\r\nLocation: " + https + "/bandera.png\r\nContent-Length: 0\r\n\r\n"}}});
+    moved.start();
+    std::vector<motor::net::DownloadEvent> redirected;
+    motor::net::download(moved.url("/bandera.png"), motor::Directory::Temporary, "bandera.png",
+                         [&](const motor::net::DownloadEvent& e) { redirected.push_back(e); });
+    ASSERT_TRUE(waitUntil([&] { return !redirected.empty() && redirected.back().phase == motor::net::DownloadEvent::Phase::Ended; }, 10000));
+    EXPECT_EQ(redirected.front().phase, motor::net::DownloadEvent::Phase::Began);
+    EXPECT_EQ(std::count_if(redirected.begin(), redirected.end(),
+                            [](const auto& e) { return e.phase == motor::net::DownloadEvent::Phase::Began; }),
+              1);
+    EXPECT_TRUE(redirected.back().isError);
+    EXPECT_TRUE(motor::net::tlsModuleLoaded()) << "the redirect to https went on through the TLS module";
+
     std::optional<motor::net::Response> secure;
     motor::net::post(https + "/index.php", "QUERY=B", [&](const motor::net::Response& r) { secure = r; });
     std::optional<motor::net::DownloadEvent> downloaded;

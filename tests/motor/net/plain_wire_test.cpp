@@ -234,6 +234,77 @@ TEST_F(PlainWire, ABodyOfAFewMegabytesGoesOutWholeAndOnce) {
     EXPECT_NE(request.find("\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"), std::string::npos);
 }
 
+// As Qt's manager did: a download follows redirects only to addresses the engine would send to
+// itself, at most 50 of them; an upload keeps its method and body on 307 and 308.
+TEST_F(PlainWire, RedirectsAreFollowedOnlyWhereTheEngineWouldSend) {
+    LoopbackServer target;
+    std::mutex mutex;
+    std::string uploaded;
+    target.http().Get("/bandera.png", [](const httplib::Request&, httplib::Response& res) { res.set_content("png", "image/png"); });
+    target.http().Put("/Subir.php", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        uploaded = req.body;
+        res.set_content("subido", "text/plain");
+    });
+    target.start();
+    auto movedTo = [](const std::string& where, int status = 302) {
+        return ScriptedServer::Script{{{"HTTP/1.1 " + std::to_string(status) + " Moved\r\nLocation: " + where + "\r\nContent-Length: 3\r\n\r\nxyz"}}};
+    };
+    struct Case {
+        const char* what;
+        std::string location;
+        bool followed;
+    };
+    const std::vector<Case> cases = {
+        {"to a loopback address", target.url("/bandera.png"), true},
+        {"relative, to another port of the same host", "//127.0.0.1:" + std::to_string(target.port()) + "/bandera.png", true},
+        {"to plain http elsewhere", "http://fotos.obrix.co/bandera.png", false},
+        {"to another scheme", "ftp://127.0.0.1/bandera.png", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedServer moved;
+        moved.answer(movedTo(c.location));
+        moved.start();
+        const Downloaded d = downloadAndWait(moved.url("/vieja.png"), "bandera.png");
+        ASSERT_TRUE(d.ended());
+        EXPECT_EQ(d.events.back().isError, !c.followed);
+        EXPECT_EQ(d.events.back().status, c.followed ? 200 : 0);
+        if (c.followed) {
+            EXPECT_EQ(motor::files::readBytes(motor::files::pathFor("bandera.png", motor::Directory::Temporary)), "png");
+        }
+    }
+    {
+        SCOPED_TRACE("a loop");
+        ScriptedServer loop;
+        loop.answer(movedTo("/otra-vez.png"));
+        loop.start();
+        const Downloaded d = downloadAndWait(loop.url("/vieja.png"), "bandera.png");
+        ASSERT_TRUE(d.ended());
+        EXPECT_TRUE(d.events.back().isError);
+        EXPECT_EQ(loop.connections(), 51);
+    }
+    {
+        SCOPED_TRACE("an upload on 307");
+        const std::string photo = motor::files::pathFor("Salud57.jpg", motor::Directory::Documents);
+        const std::string bytes(200000, 's');
+        ASSERT_TRUE(motor::files::writeAtomic(photo, bytes));
+        ScriptedServer moved;
+        moved.answer(movedTo(target.url("/Subir.php"), 307));
+        moved.start();
+        std::optional<motor::net::UploadEvent> up;
+        motor::net::upload(moved.url("/Subir.php"), photo, {}, "image/jpeg", 5000, [&](const motor::net::UploadEvent& e) {
+            if (e.phase == motor::net::UploadEvent::Phase::Ended || e.phase == motor::net::UploadEvent::Phase::Failed) up = e;
+        });
+        ASSERT_TRUE(waitUntil([&] { return up.has_value(); }));
+        EXPECT_EQ(up->phase, motor::net::UploadEvent::Phase::Ended);
+        EXPECT_EQ(up->status, 200);
+        EXPECT_EQ(up->body, "subido");
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(uploaded == bytes);
+    }
+}
+
 // Stopping ends a transfer at whatever stage it is, without its handler, and a later request
 // goes out as usual.
 TEST_F(PlainWire, StoppingEndsATransferAtEveryStage) {
