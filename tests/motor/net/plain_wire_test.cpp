@@ -356,6 +356,15 @@ TEST_F(PlainWire, StoppingEndsATransferAtEveryStage) {
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->status, 200);
     }
+    {
+        SCOPED_TRACE("looking a probe's host name up");
+        bool probed = false;
+        motor::net::currentTransport().probe("nombre-que-no-existe.invalid", 80, 5000, [&](bool) { probed = true; });
+        motor::net::abortTransfersInFlight();  // returns without waiting for the name server
+        EXPECT_EQ(motor::net::requestsUnderWay(), 0);
+        waitUntil([] { return false; }, 200);
+        EXPECT_FALSE(probed);
+    }
 }
 
 }  // namespace
