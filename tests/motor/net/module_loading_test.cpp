@@ -14,6 +14,7 @@
 #include "motor/net/loaded_transport.h"
 #include "motor/render/after_first_frame.h"
 #include "tests/motor/net/loopback_server.h"
+#include "tests/support/environment.h"
 
 namespace {
 using net_test::LoopbackServer;
@@ -96,6 +97,30 @@ TEST(NetworkModule, TheFirstHttpsTransferLoadsTheTlsModuleAndAFailureIsATranspor
     EXPECT_TRUE(motor::net::tlsModuleLoaded());
     EXPECT_EQ(motor::net::requestsUnderWay(), 0);
     motor::net::abortTransfersInFlight();
+}
+
+// A TLS module that does not load fails each https transfer as a transport failure; plain http
+// goes on as before.
+TEST(NetworkModule, AMissingTlsModuleFailsOnlyTheHttpsTransfers) {
+    if (motor::modules::isLoaded("transport_tls")) GTEST_SKIP() << "an earlier case in this process loaded it";
+    LoopbackServer server;
+    server.http().Post("/index.php", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+    server.start();
+    auto postAndWait = [](const std::string& url) {
+        std::optional<motor::net::Response> got;
+        motor::net::post(url, "QUERY=A", [&](const motor::net::Response& r) { got = r; });
+        waitUntil([&] { return got.has_value(); }, 10000);
+        return got;
+    };
+    ASSERT_EQ(postAndWait(server.url("/index.php")).value_or(motor::net::Response{}).status, 200);
+    motor::modules::lookIn(obrix_test::freshDir("missing-tls-module"));
+    const auto secure = postAndWait("https://127.0.0.1:" + std::to_string(net_test::refusedPort()) + "/index.php");
+    ASSERT_TRUE(secure.has_value());
+    EXPECT_TRUE(secure->isError);
+    EXPECT_FALSE(motor::net::tlsModuleLoaded());
+    EXPECT_EQ(postAndWait(server.url("/index.php")).value_or(motor::net::Response{}).status, 200);
+    EXPECT_EQ(motor::net::requestsUnderWay(), 0);
+    motor::modules::lookIn("");
 }
 
 }  // namespace
