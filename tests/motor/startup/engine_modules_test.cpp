@@ -37,7 +37,7 @@ using obrix_test::loadedLibrary;
 // The library each module brings (QtNetwork, the network module's other one, is linked by the
 // test programs themselves).
 const std::vector<std::string> kModuleLibraries = {"libQt6WebEngineCore", "libQt6Multimedia", "libQt6Positioning",
-                                                   "libqt6keychain", "libcurl"};
+                                                   "libmotor_keychain", "libcurl"};
 
 using obrix_test::pumpUntil;
 
