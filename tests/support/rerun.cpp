@@ -1,6 +1,7 @@
 #include "tests/support/rerun.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <cstdlib>
 #include <string>
@@ -13,10 +14,16 @@ int rerunThisTest(const QString& filter, const char* caseName, QProcessEnvironme
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        return -1;
+    // The events of this process keep turning meanwhile: it may be serving the child.
+    QElapsedTimer waited;
+    waited.start();
+    while (child.state() != QProcess::NotRunning && !child.waitForFinished(5)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (waited.elapsed() > 60000) {
+            child.kill();
+            child.waitForFinished();
+            return -1;
+        }
     }
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
 }

@@ -15,6 +15,7 @@
 #include "motor/secure/secure_store.h"
 #include "tests/motor/startup/loaded_libraries.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/fake_secret_service.h"
 #include "tests/support/private_bus.h"
 #include "tests/support/rerun.h"
 #include "tests/support/secret_service_client.h"
@@ -220,6 +221,69 @@ TEST(SecretServiceOwnBus, NoDefaultCollectionKeepsNothing) {
     obrix_test::PrivateBus bus("secret-service-no-default");
     if (bus.address().isEmpty() || !bus.startKeyring({})) GTEST_SKIP() << "needs gnome-keyring";
     EXPECT_EQ(rerunOn(bus, "NoDefaultCollectionKeepsNothing", "no-default"), 0);
+}
+
+// ---- a service of the test's own: prompts and a refused encrypted session ----------------------
+
+struct FakeCase {
+    const char* name;
+    bool locked, dismiss;
+    int promptsShown;
+};
+
+// The child reads what the parent's fake service holds (the item in the stored form).
+TEST(SecretServiceOwnBus, ALockedItemIsReadOnceItsPromptIsCompleted) {
+    const std::string secret("Clave\0\xff", 7);
+    if (obrix_test::isRerunOf("prompt")) {
+        startOnOwnBus();
+        EXPECT_EQ(keychain::read("ana@correo.example").secret, secret);
+        return;
+    }
+    if (obrix_test::isRerunOf("dismissed")) {
+        startOnOwnBus();
+        EXPECT_EQ(keychain::read("ana@correo.example").outcome, keychain::Outcome::Unavailable);
+        return;
+    }
+    if (obrix_test::isRerun()) GTEST_SKIP();
+    const std::vector<FakeCase> cases = {{"prompt", true, false, 1}, {"dismissed", true, true, 1}};
+    for (const auto& c : cases) {
+        obrix_test::PrivateBus bus(std::string("secret-service-") + c.name);
+        if (bus.address().isEmpty()) GTEST_SKIP() << "needs dbus-daemon";
+        obrix_test::FakeSecretService service(bus.address());
+        ASSERT_TRUE(service.registered());
+        service.hasItem = true;
+        service.attributes = storedFormOf("ana@correo.example");
+        service.value = QByteArray::fromStdString(secret).toBase64();
+        service.locked = c.locked;
+        service.dismissPrompts = c.dismiss;
+        EXPECT_EQ(rerunOn(bus, "ALockedItemIsReadOnceItsPromptIsCompleted", c.name), 0) << c.name;
+        EXPECT_EQ(service.promptsShown, c.promptsShown) << c.name;
+    }
+}
+
+// A service that refuses the encrypted session still keeps the secret (in the stored form), and
+// the log says why secrets went in the clear, without the secret.
+TEST(SecretServiceOwnBus, AServiceWithoutEncryptedSessionsGetsThePlainOne) {
+    const std::string secret("Clave\0\xff", 7);
+    if (obrix_test::isRerunOf("plain")) {
+        startOnOwnBus();
+        const motor::log::Capture log;
+        EXPECT_EQ(answerOf([&](keychain::OutcomeDone d) { keychain::write("ana@correo.example", secret, d); }),
+                  keychain::Outcome::Done);
+        EXPECT_EQ(keychain::read("ana@correo.example").secret, secret);
+        EXPECT_TRUE(log.contains("unencrypted"));
+        EXPECT_FALSE(log.contains("Clave"));
+        return;
+    }
+    if (obrix_test::isRerun()) GTEST_SKIP();
+    obrix_test::PrivateBus bus("secret-service-plain");
+    if (bus.address().isEmpty()) GTEST_SKIP() << "needs dbus-daemon";
+    obrix_test::FakeSecretService service(bus.address());
+    ASSERT_TRUE(service.registered());
+    EXPECT_EQ(rerunOn(bus, "AServiceWithoutEncryptedSessionsGetsThePlainOne", "plain"), 0);
+    EXPECT_EQ(service.label, QStringLiteral("Obrix"));
+    EXPECT_EQ(service.attributes, storedFormOf("ana@correo.example"));
+    EXPECT_EQ(service.value, QByteArray::fromStdString(secret).toBase64());
 }
 
 }  // namespace
