@@ -71,9 +71,10 @@ int main(int argc, char** argv) {
     // it; a run without one has the network module load beside the application's own start.
     const bool paintsFirstFrame = options.firstFrameOnly || !options.headless();
     if (!paintsFirstFrame) motor::loadNetworkAhead();
-    motor::Application app(argc, argv);
-    // The splash's pictures decode on helper threads while the engine and the app start.
+    // The splash's pictures decode on helper threads while the engine and the app start: its
+    // photo from here, the rest once the application object is made.
     if (!demoScene && galeria.cual.empty()) motor::display::prefetch({"Imagenes/background5.jpg", "Imagenes/logo.png"});
+    motor::Application app(argc, argv);
     if (options.automation) {
         // Nothing leaves the process in automation: addresses are listed, and secrets stay in
         // memory unless a private test keyring was started for the session (then a second

@@ -9,6 +9,7 @@
 #include "motor/net/loaded_transport.h"
 #include "motor/render/after_first_frame.h"
 #include "motor/render/fonts.h"
+#include "motor/scene/image_decode.h"
 #include "motor/touch/keys.h"
 
 namespace motor {
@@ -102,6 +103,7 @@ struct Application::Impl {
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
     impl_->app = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("obrix"));
+    detail::prefetchWaitingForApplication();
 }
 
 Application::~Application() {

@@ -12,7 +12,11 @@ namespace motor::detail {
 QImage decodePicture(const QString& path);
 
 // The picture decoded ahead for this resource path (waiting for it when its decoding is still
-// under way), handed over once; none when it was not asked for ahead.
+// under way), handed over once; none when it was not asked for ahead or was left to the spot.
 std::optional<QImage> takePrefetched(const QString& path);
+
+// Starts the pictures asked for ahead before the application object existed whose decoding needs
+// Qt's decoders; the application object's constructor calls it.
+void prefetchWaitingForApplication();
 
 }  // namespace motor::detail

@@ -1,12 +1,16 @@
 #include "motor/scene/prefetch.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 #include <future>
 #include <mutex>
 
 #include "motor/files/paths.h"
 #include "motor/scene/image_decode.h"
+#include "motor/scene/jpeg_decode.h"
 
 namespace motor {
 namespace {
@@ -20,10 +24,14 @@ constexpr bool kDecodeAhead = false;
 constexpr bool kDecodeAhead = true;
 #endif
 
+// What a decoding ahead hands over: the picture, or nothing when it was left to the spot.
+using Decoded = std::optional<QImage>;
+
 struct Ahead {
     std::mutex mutex;
-    QHash<QString, std::shared_future<QImage>> pending;  // not yet handed over
-    QHash<QString, bool> asked;                          // so that a path is decoded ahead once
+    QHash<QString, std::shared_future<Decoded>> pending;  // not yet handed over
+    QSet<QString> asked;                                  // so that a path is decoded ahead once
+    QStringList waitingForApplication;                    // need Qt's decoders, which need it
     bool hooked = false;
 };
 
@@ -34,7 +42,7 @@ Ahead& ahead() {
 
 // Decoding uses Qt's image plugins: none may still run once the application object is going.
 void finishDecodingAhead() {
-    QList<std::shared_future<QImage>> running;
+    QList<std::shared_future<Decoded>> running;
     {
         std::lock_guard lock(ahead().mutex);
         running = ahead().pending.values();
@@ -42,27 +50,64 @@ void finishDecodingAhead() {
     for (const auto& decoding : running) decoding.wait();
 }
 
+bool startsAsJpeg(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArrayLiteral("\xff\xd8\xff");
+}
+
+// Before the application object exists only libjpeg may decode (Qt's decoders are plugins it
+// finds): a JPEG that needs Qt's decoder (CMYK) is then left to the spot.
+Decoded decodeBeforeApplication(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    auto img = detail::decodeJpeg(file.readAll());
+    if (img) img->convertTo(QImage::Format_ARGB32_Premultiplied);
+    return img;
+}
+
+// With the lock held.
+void startDecoding(Ahead& a, const QString& path, bool beforeApplication) {
+    a.pending.insert(path, std::async(std::launch::async, [path, beforeApplication]() -> Decoded {
+                               if (beforeApplication) return decodeBeforeApplication(path);
+                               return detail::decodePicture(path);
+                           }).share());
+}
+
 }  // namespace
 
 void display::prefetch(const std::vector<std::string>& resourceNames) {
-    // Without the application object Qt would not yet know every place its plugins come from.
-    if (!kDecodeAhead || !QCoreApplication::instance()) return;
+    if (!kDecodeAhead) return;
+    const bool applicationExists = QCoreApplication::instance() != nullptr;
     Ahead& a = ahead();
     std::lock_guard lock(a.mutex);
-    if (!a.hooked) {
+    if (applicationExists && !a.hooked) {
         qAddPostRoutine(finishDecodingAhead);
         a.hooked = true;
     }
     for (const auto& name : resourceNames) {
         const QString path = QString::fromStdString(files::pathFor(name, Directory::Resource));
         if (a.asked.contains(path)) continue;
-        a.asked.insert(path, true);
-        a.pending.insert(path, std::async(std::launch::async, detail::decodePicture, path).share());
+        a.asked.insert(path);
+        if (applicationExists) startDecoding(a, path, false);
+        else if (startsAsJpeg(path)) startDecoding(a, path, true);
+        else a.waitingForApplication.append(path);
     }
 }
 
+void detail::prefetchWaitingForApplication() {
+    if (!kDecodeAhead) return;
+    Ahead& a = ahead();
+    std::lock_guard lock(a.mutex);
+    if (!a.hooked) {
+        qAddPostRoutine(finishDecodingAhead);
+        a.hooked = true;
+    }
+    for (const QString& path : a.waitingForApplication) startDecoding(a, path, false);
+    a.waitingForApplication.clear();
+}
+
 std::optional<QImage> detail::takePrefetched(const QString& path) {
-    std::shared_future<QImage> decoding;
+    std::shared_future<Decoded> decoding;
     {
         Ahead& a = ahead();
         std::lock_guard lock(a.mutex);
@@ -71,7 +116,7 @@ std::optional<QImage> detail::takePrefetched(const QString& path) {
         decoding = *it;
         a.pending.erase(it);
     }
-    return decoding.get();
+    return decoding.get();  // nullopt when it was left to the spot
 }
 
 }  // namespace motor

@@ -9,7 +9,8 @@
 namespace motor::display {
 
 // Resource names, as newImage takes them ("Imagenes/..."). Asking again for a name asked for before
-// does nothing; so does asking before the application object exists.
+// does nothing. Asked before the application object exists, JPEG photos start decoding at once
+// (libjpeg needs nothing of Qt) and the other pictures when the application object is made.
 void prefetch(const std::vector<std::string>& resourceNames);
 
 }  // namespace motor::display

@@ -1,7 +1,7 @@
 // The app binary's first frame as the start-up benchmark runs it: painted, announced on standard
 // output, and reached without the libraries of the engine's parts that load on first use (the
 // network's among them, though the splash has sent its first requests by then) or of decoders
-// for formats the splash does not show.
+// for formats the splash does not show or decodes without Qt's plugins.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -37,10 +37,12 @@ TEST(FirstFrame, TheSplashIsPaintedWithoutThePartsItDoesNotUse) {
         const auto m = file.match(line);
         if (m.hasMatch()) loaded << m.captured(1);
     }
-    ASSERT_FALSE(loaded.filter(QStringLiteral("libqjpeg")).isEmpty()) << "the splash's photo needs its decoder";
+    ASSERT_FALSE(loaded.isEmpty()) << "the loader listed nothing";
     for (const char* unused : {"libQt6WebEngine", "libQt6Multimedia", "libpulse", "libgst", "libQt6Positioning",
                                "libqt6keychain", "libcurl", "libQt6Network", "/modules/libmotor_", "libqsvg", "libQt6Svg",
-                               "libqgif", "libqico"}) {
+                               "libqgif", "libqico",
+                               // the splash's photo goes to libjpeg directly, without Qt's plugin
+                               "libqjpeg"}) {
         EXPECT_TRUE(loaded.filter(QString::fromLatin1(unused)).isEmpty()) << unused << " was loaded";
     }
 }

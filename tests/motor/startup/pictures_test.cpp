@@ -6,6 +6,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -88,6 +92,63 @@ TEST_F(Pictures, TheContentChoosesTheDecoderNotTheName) {
         }
     }
     EXPECT_TRUE(motor::detail::decodePicture(QString::fromStdString(root + "/no-esta.png")).isNull());
+}
+
+// Photos go to libjpeg directly rather than to Qt's plugin: whatever Qt's decoder makes of a
+// photo (colour, grey, progressive, cut short anywhere), the engine's path makes the same, give
+// or take the few levels of the fast transform both use.
+TEST_F(Pictures, APhotoDecodesAsQtsOwnDecoderDecodesIt) {
+    QImage photo(37, 29, QImage::Format_RGB32);  // sizes off the 8 x 8 blocks, a gradient to compress
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x * 7, y * 8, (x + y) * 4));
+    auto jpeg = [&](const QImage& img, bool progressive) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        writer.write(img);
+        return bytes;
+    };
+    auto byQt = [](const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        reader.setQuality(49);
+        QImage img;
+        reader.read(&img);
+        if (!img.isNull()) img.convertTo(QImage::Format_ARGB32_Premultiplied);
+        return img;
+    };
+    const QByteArray colour = jpeg(photo, false);
+    std::vector<std::pair<std::string, QByteArray>> cases = {
+        {"colour", colour},
+        {"progressive", jpeg(photo, true)},
+        {"grey", jpeg(photo.convertToFormat(QImage::Format_Grayscale8), false)},
+        {"only the header", colour.left(20)},
+        {"not a picture after the marker", QByteArray("\xff\xd8\xff") + QByteArray(200, 'x')},
+    };
+    for (int cut : {colour.size() / 3, colour.size() / 2, colour.size() - 10})
+        cases.push_back({"cut at " + std::to_string(cut), colour.left(cut)});
+    for (const auto& [name, bytes] : cases) {
+        const std::string path = root + "/photo.jpg";
+        writeFile(path, bytes);
+        const QImage ours = motor::detail::decodePicture(QString::fromStdString(path));
+        const QImage theirs = byQt(bytes);
+        ASSERT_EQ(ours.isNull(), theirs.isNull()) << name;
+        if (ours.isNull()) continue;
+        ASSERT_EQ(ours.size(), theirs.size()) << name;
+        EXPECT_EQ(ours.format(), QImage::Format_ARGB32_Premultiplied) << name;
+        int worst = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 2) << name;
+    }
 }
 
 TEST_F(Pictures, APictureDecodedAheadIsTheOneDecodedOnTheSpot) {
