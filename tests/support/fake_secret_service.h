@@ -76,7 +76,7 @@ public:
             ++promptsShown;
             reply({});
             // The user answers a moment later.
-            QTimer::singleShot(20, [this] {
+            QTimer::singleShot(20, this, [this] {
                 if (!dismissPrompts) locked = false;
                 QDBusMessage completed = QDBusMessage::createSignal(kPrompt, QStringLiteral("org.freedesktop.Secret.Prompt"),
                                                                     QStringLiteral("Completed"));

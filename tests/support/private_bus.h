@@ -17,13 +17,18 @@ namespace obrix_test {
 
 class PrivateBus {
 public:
+    // Listening on a socket file, or on an abstract socket name (Linux's, without a file).
+    enum class Socket { File, Abstract };
+
     // Empty address when dbus-daemon is not installed or did not start.
-    explicit PrivateBus(const std::string& name) : folder_(QString::fromStdString(freshDir(name))) {
+    explicit PrivateBus(const std::string& name, Socket socket = Socket::File)
+        : folder_(QString::fromStdString(freshDir(name))) {
+        const QByteArray listen = (socket == Socket::File ? "unix:path=" : "unix:abstract=") + folder_.toUtf8() + "/bus";
         QFile config(folder_ + QStringLiteral("/bus.conf"));
         if (!config.open(QIODevice::WriteOnly)) return;
         config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
                      "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                     "<busconfig><type>session</type><listen>unix:path=" + folder_.toUtf8() + "/bus</listen>"
+                     "<busconfig><type>session</type><listen>" + listen + "</listen>"
                      "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                      "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
         config.close();

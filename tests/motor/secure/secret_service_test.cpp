@@ -276,14 +276,17 @@ TEST(SecretServiceOwnBus, AServiceWithoutEncryptedSessionsGetsThePlainOne) {
         return;
     }
     if (obrix_test::isRerun()) GTEST_SKIP();
-    obrix_test::PrivateBus bus("secret-service-plain");
-    if (bus.address().isEmpty()) GTEST_SKIP() << "needs dbus-daemon";
-    obrix_test::FakeSecretService service(bus.address());
-    ASSERT_TRUE(service.registered());
-    EXPECT_EQ(rerunOn(bus, "AServiceWithoutEncryptedSessionsGetsThePlainOne", "plain"), 0);
-    EXPECT_EQ(service.label, QStringLiteral("Obrix"));
-    EXPECT_EQ(service.attributes, storedFormOf("ana@correo.example"));
-    EXPECT_EQ(service.value, QByteArray::fromStdString(secret).toBase64());
+    // On a socket file and on an abstract socket: the keychain reaches the bus at either.
+    for (const auto socket : {obrix_test::PrivateBus::Socket::File, obrix_test::PrivateBus::Socket::Abstract}) {
+        obrix_test::PrivateBus bus("secret-service-plain", socket);
+        if (bus.address().isEmpty()) GTEST_SKIP() << "needs dbus-daemon";
+        obrix_test::FakeSecretService service(bus.address());
+        ASSERT_TRUE(service.registered());
+        EXPECT_EQ(rerunOn(bus, "AServiceWithoutEncryptedSessionsGetsThePlainOne", "plain"), 0) << bus.address().toStdString();
+        EXPECT_EQ(service.label, QStringLiteral("Obrix"));
+        EXPECT_EQ(service.attributes, storedFormOf("ana@correo.example"));
+        EXPECT_EQ(service.value, QByteArray::fromStdString(secret).toBase64());
+    }
 }
 
 }  // namespace
