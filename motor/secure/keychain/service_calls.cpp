@@ -5,6 +5,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <atomic>
 #include <mutex>
@@ -113,9 +114,10 @@ void prompt(const QDBusObjectPath& path, std::function<void(bool done, const QDB
         return;
     }
     // Listening before the prompt is shown: a prompt may complete at once.
-    auto* waiter = new PromptWaiter(path.path(), std::move(then));
+    // The waiter may be gone by the time the prompt's own reply comes (its limit passed first).
+    QPointer<PromptWaiter> waiter = new PromptWaiter(path.path(), std::move(then));
     call(path.path(), "org.freedesktop.Secret.Prompt", "Prompt", {QString()}, [waiter](const QDBusMessage& reply) {
-        if (reply.type() == QDBusMessage::ErrorMessage) waiter->answer(false, {});
+        if (waiter && reply.type() == QDBusMessage::ErrorMessage) waiter->answer(false, {});
     });
 }
 
