@@ -61,14 +61,15 @@ void networkListenersesion(const PeticionServidor::Respuesta& r) {
 }
 
 // The home's pictures: with a kept login the home comes next, and its pictures decode on helper
-// threads while the sign-in is on the network instead of one after the other as it is built.
+// threads while the sign-in is on the network instead of one after the other as it is built (the
+// loading overlay's spinner among them: the home's record is asked for under it).
 const std::vector<std::string> kImagenesDelInicio = {
     "Imagenes/background.jpg", "Imagenes/cloud.png", "Imagenes/navbar.png", "Imagenes/navbar_inferior.png",
     "Imagenes/btn_puntos.png", "Imagenes/logoobrix2.png", "Imagenes/btn_subirfoto.png",
     "Imagenes/icono_agregar_foto.png", "Imagenes/btn_turnos.png", "Imagenes/btn_horarios.png",
     "Imagenes/icono_lupa.png", "Imagenes/icono_onoff.png", "Imagenes/mask_on_off.png", "Imagenes/fondo_on_off.png",
     "Imagenes/btn_on_off.png", "Imagenes/fondo_combo_over.png", "Imagenes/btn_campana.png",
-    "Imagenes/calificacion2_c.png", "Imagenes/calificacion2.png"};
+    "Imagenes/calificacion2_c.png", "Imagenes/calificacion2.png", "Imagenes/icono_carga.png"};
 
 void iniciarSesionGuardada() {
     const auto filas = filesqlite::Ver_Datos_Login();

@@ -45,8 +45,11 @@ std::vector<std::string> appCommand(const Build& build, const std::string& data,
             "--set", "probe.host=127.0.0.1", "--set", "probe.port=" + port};
 }
 
-// Lets the clock run in steps until the text shows; false when it never does.
+// Lets the clock run in steps until the text shows; false when it never does. The app's own loop
+// (one command, no round trip per step) when the build has it, else the same loop from here.
 bool advanceUntilShown(Child& app, const std::string& text, double stepMs) {
+    const Json inApp = send(app, {{"cmd", "advanceUntil"}, {"text", text}, {"stepMs", stepMs}, {"limitMs", 2000000}});
+    if (inApp.value("ok", false)) return inApp.value("found", false);
     for (int i = 0; i < 4000; ++i) {
         if (ok(app, {{"cmd", "find"}, {"text", text}})) return true;
         if (!ok(app, {{"cmd", "advance"}, {"ms", stepMs}})) return false;

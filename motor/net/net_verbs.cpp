@@ -1,5 +1,9 @@
-// The automation verbs of the network: a fixed answer for the reachability probe, and the log of
-// what the app sent.
+// The automation verbs of the network: a fixed answer for the reachability probe, the log of
+// what the app sent, and the manual clock let run until something shows, the network's replies
+// waited for on the way.
+#include <QEventLoop>
+#include <QTimer>
+
 #include "motor/automation/command_fields.h"
 #include "motor/automation/driver.h"
 #include "motor/net/http.h"
@@ -31,9 +35,42 @@ Json requestsVerb(const Json& c) {
     return Json{{"requests", list}, {"inFlight", postsInFlight()}};
 }
 
+// Runs the event loop until events arrive, at most capMs of real time.
+void waitForEvents(int capMs) {
+    QEventLoop loop;
+    QTimer::singleShot(capMs, &loop, &QEventLoop::quit);
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// What a driver does in a loop of find, advance and wait, inside the app: no round trip per step,
+// and a reply handled as soon as it arrives. The clock stands still while a post is on the
+// network (a phone's clock would move a few milliseconds, the app's own delays are seconds); between
+// steps the loop lets the threads that answer on the event loop (the keyring, the decoders, the
+// modules) have up to a millisecond, as a driver's wait of one would.
+Json advanceUntilVerb(const Json& c) {
+    const automation::Query query = fields::query(c);
+    const double step = fields::requiredNumber(c, "stepMs");
+    const double limit = c.contains("limitMs") ? fields::requiredNumber(c, "limitMs") : 600000;
+    if (step <= 0 || step > 60000) throw Failure("\"stepMs\" is more than 0 and at most 60000");
+    if (limit < 0) throw Failure("\"limitMs\" cannot be negative");
+    double advanced = 0;
+    for (;;) {
+        if (automation::find(query)) return Json{{"found", true}, {"advancedMs", advanced}};
+        if (postsInFlight() > 0) {
+            waitForEvents(5);
+            continue;
+        }
+        if (advanced >= limit) return Json{{"found", false}, {"advancedMs", advanced}};
+        automation::advance(step);
+        advanced += step;
+        waitForEvents(1);
+    }
+}
+
 }  // namespace
 
 void registerNetVerbs() {
+    automation::registerVerb("advanceUntil", advanceUntilVerb);
     automation::registerVerb("probe", probeVerb);
     automation::registerVerb("requests", requestsVerb);
 }

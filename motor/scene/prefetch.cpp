@@ -6,9 +6,11 @@
 #include <QSet>
 #include <QStringList>
 #include <future>
+#include <memory>
 #include <mutex>
 
 #include "motor/files/paths.h"
+#include "motor/scene/decode_pool.h"
 #include "motor/scene/image_decode.h"
 #include "motor/scene/jpeg_decode.h"
 
@@ -67,10 +69,15 @@ Decoded decodeBeforeApplication(const QString& path) {
 
 // With the lock held.
 void startDecoding(Ahead& a, const QString& path, bool beforeApplication) {
-    a.pending.insert(path, std::async(std::launch::async, [path, beforeApplication]() -> Decoded {
-                               if (beforeApplication) return decodeBeforeApplication(path);
-                               return detail::decodePicture(path);
-                           }).share());
+    auto result = std::make_shared<std::promise<Decoded>>();
+    a.pending.insert(path, result->get_future().share());
+    detail::runOnDecodePool([result, path, beforeApplication] {
+        try {
+            result->set_value(beforeApplication ? decodeBeforeApplication(path) : Decoded(detail::decodePicture(path)));
+        } catch (...) {
+            result->set_value(std::nullopt);  // out of memory, say: the spot decodes it again
+        }
+    });
 }
 
 }  // namespace

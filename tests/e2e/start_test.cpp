@@ -77,6 +77,27 @@ TEST_F(StartUp, WithoutAConnectionTheAlertAndTheSignInScreenComeTwoSecondsAfterT
     EXPECT_EQ(quit(*app), 0);
 }
 
+// The driver's loop run inside the app: the clock moves in steps only while nothing is on the
+// network, so the sign-in still comes a second of the app's time after the version reply, however
+// long the reply took in real time; a limit reached answers "not found".
+TEST_F(StartUp, AdvancingUntilSomethingShowsStandsTheClockWhileAPostIsOnTheNetwork) {
+    backend.admin("/admin/fault", {{"route", "Version/ValidarVersion"}, {"kind", "delay"}, {"ms", 300}});
+    auto app = start();
+    const Json reached = app->must({{"cmd", "advanceUntil"}, {"text", "¿Olvidaste tu contraseña?"}, {"stepMs", 250}});
+    EXPECT_TRUE(reached.value("found", false)) << reached.dump();
+    EXPECT_EQ(backend.answered("Version/ValidarVersion"), 1);
+    const double advanced = reached.value("advancedMs", -1.0);
+    EXPECT_GE(advanced, 1000);
+    EXPECT_LE(advanced, 1500) << "the clock ran on while the delayed version reply was on its way";
+    EXPECT_TRUE(onSignIn(*app));
+
+    const Json missing = app->must({{"cmd", "advanceUntil"}, {"text", "no está en ninguna pantalla"}, {"stepMs", 100}, {"limitMs", 300}});
+    EXPECT_FALSE(missing.value("found", true));
+    EXPECT_EQ(missing.value("advancedMs", -1.0), 300);
+    EXPECT_FALSE(app->send({{"cmd", "advanceUntil"}, {"text", "x"}, {"stepMs", 0}}).value("ok", true));
+    EXPECT_EQ(quit(*app), 0);
+}
+
 struct VersionCase {
     const char* name;
     Json version;  // what the server answers, a number or a text
