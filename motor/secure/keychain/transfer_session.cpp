@@ -2,6 +2,7 @@
 
 #include "motor/secure/keychain/crypto/transfer_cipher.h"
 #include "motor/secure/keychain/engine_calls.h"
+#include "motor/secure/keychain/stored_form.h"
 
 namespace motor::secure::keychain {
 namespace {

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "motor/secure/keychain/service_calls.h"
-#include "motor/secure/keychain/stored_form.h"
 
 namespace motor::secure::keychain {
 

@@ -1,5 +1,6 @@
 #include "motor/secure/keychain/crypto/big_number.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
