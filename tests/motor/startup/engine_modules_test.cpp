@@ -38,7 +38,7 @@ using obrix_test::loadedLibrary;
 // with the TLS one, which only an https transfer loads, so no case here ever maps it (QtNetwork,
 // its other library, is linked by the test programs themselves).
 const std::vector<std::string> kModuleLibraries = {"libQt6WebEngineCore", "libQt6Multimedia", "libQt6Positioning",
-                                                   "libqt6keychain", "libmotor_transport.so", "libcurl"};
+                                                   "libmotor_keychain", "libmotor_transport.so", "libcurl"};
 
 using obrix_test::pumpUntil;
 
