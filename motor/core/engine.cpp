@@ -50,9 +50,10 @@ void loadNetworkAhead() { net::loadTransportAhead(); }
 
 void start(const StartOptions& options) {
     shutdown();
-    // At the event loop's first turn: a first frame painted at once (the splash, which has no
-    // text) does not share the processor with it.
-    if (QCoreApplication::instance()) QTimer::singleShot(0, [] { fonts::registerAhead(); });
+    // After the first frame, when one is on its way (the splash has no text): the frame does not
+    // share the processor with the font files' reading; else at the event loop's first turn.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, [] { detail::afterFirstFrame([] { fonts::registerAhead(); }); });
     auto& slot = detail::enginePtr();
     slot = std::make_unique<detail::Engine>();
     auto& e = *slot;

@@ -1,8 +1,9 @@
 #pragma once
 // The app's fonts: the four Ubuntu faces ship with the app under one family, chosen by weight.
-// Registering them (and with them the font database) costs several milliseconds: at the event
-// loop's first turn the engine hands it to a helper thread (registerAhead), and the first text
-// waits only for what is still under way. A first screen of pictures alone never waits for it.
+// Registering them (and with them the font database) costs several milliseconds: once the first
+// frame is painted (at the event loop's first turn when none is on its way) the engine hands it
+// to a helper thread (registerAhead), and the first text waits only for what is still under way.
+// A first screen of pictures alone never waits for it nor shares the processor with it.
 #include <QFont>
 #include <string>
 

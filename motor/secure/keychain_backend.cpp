@@ -111,12 +111,13 @@ Worker* worker() {
     return w;
 }
 
-// qtkeychain and its D-Bus client are loaded with the first job: on the worker thread for a read
+// The module and its D-Bus client are loaded with the first job: on the worker thread for a read
 // started ahead, before the wait for one that is not.
 const Jobs* jobs() {
     static const Jobs* table = [] () -> const Jobs* {
 #ifdef MOTOR_HAS_KEYCHAIN_MODULE
-        if (auto entry = modules::entry<KeychainJobs>("keychain", kKeychainJobsSymbol)) return entry();
+        static constexpr EngineCalls kEngine{log::note};
+        if (auto entry = modules::entry<KeychainJobs>("keychain", kKeychainJobsSymbol)) return entry(&kEngine);
         log::note("the keychain module did not load: secrets are not kept");
 #endif
         return nullptr;

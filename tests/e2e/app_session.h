@@ -172,6 +172,7 @@ public:
     }
 
     bool started() const { return started_; }
+    qint64 pid() const { return process_.processId(); }
     const std::string& dataDir() const { return launch_.dataDir; }
 
     // One command out, its answer back; null when the app answers nothing within 30 s.

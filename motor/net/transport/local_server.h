@@ -1,5 +1,6 @@
 #pragma once
-// The push channel's listening socket on QLocalServer (see LocalChannel in transport_module.h).
+// The push channel's listening socket on a POSIX Unix socket, watched on the event thread (see
+// LocalChannel in transport_module.h). The socket file is the user's alone.
 #include <string>
 
 #include "motor/net/transport/transport_module.h"

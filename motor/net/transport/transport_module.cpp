@@ -1,12 +1,12 @@
-// The network transport's entry point: requests on their own thread and connections
-// (request_worker.h), downloads and uploads on Qt's manager (qt_transfers.h), the push channel's
-// socket (local_server.h).
+// The plain network transport's entry point: http to loopback hosts and the probes on the
+// engine's own sockets (socket_worker.h), and the push channel's socket (local_server.h). It
+// links Qt Core alone: no TLS library is mapped for a server on loopback.
 #include <QtGlobal>
 
 #include "motor/net/transport/engine_calls.h"
+#include "motor/net/transport/event_thread.h"
 #include "motor/net/transport/local_server.h"
-#include "motor/net/transport/qt_transfers.h"
-#include "motor/net/transport/request_worker.h"
+#include "motor/net/transport/socket_worker.h"
 
 namespace motor::net::module {
 namespace {
@@ -16,30 +16,29 @@ const EngineCalls*& engineSlot() {
     return calls;
 }
 
-class NetworkTransport final : public Transport {
+class PlainTransport final : public Transport {
 public:
     void post(const PostRequest& request, std::function<void(const Response&)> done) override {
-        RequestWorker::instance().post(request, std::move(done));
+        SocketWorker::instance().post(request, std::move(done));
     }
     void download(const DownloadRequest& request, DownloadSink sink) override {
-        module::download(request, std::move(sink));
+        SocketWorker::instance().download(request, std::move(sink));
     }
-    void upload(const UploadRequest& request, UploadSink sink) override { module::upload(request, std::move(sink)); }
+    void upload(const UploadRequest& request, UploadSink sink) override {
+        SocketWorker::instance().upload(request, std::move(sink));
+    }
     void probe(const std::string& host, int port, int timeoutMs, std::function<void(bool)> done) override {
-        RequestWorker::instance().probe(host, port, timeoutMs, std::move(done));
+        SocketWorker::instance().probe(host, port, timeoutMs, std::move(done));
     }
     void defer(std::function<void()> fn) override { runLater(std::move(fn)); }
 };
 
-void stopEverything() {
-    RequestWorker::instance().stop();
-    abortTransfers();
-}
+void stopEverything() { SocketWorker::instance().stop(); }
 
-int pendingRequests() { return RequestWorker::instance().pending(); }
+int pendingRequests() { return SocketWorker::instance().pendingRequests(); }
 
 const Module& table() {
-    static NetworkTransport transport;
+    static PlainTransport transport;
     static const Module m{&transport, stopEverything, pendingRequests,
                           LocalChannel{listenLocal, listeningLocalAt, listeningLocal, stopLocal}};
     return m;
@@ -54,6 +53,5 @@ const EngineCalls& engine() { return *engineSlot(); }
 extern "C" Q_DECL_EXPORT const motor::net::module::Module* motor_transport(const motor::net::module::EngineCalls* engine) {
     if (!engine) return nullptr;
     motor::net::module::engineSlot() = engine;
-    motor::net::module::RequestWorker::prepare();
     return &motor::net::module::table();
 }

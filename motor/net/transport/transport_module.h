@@ -1,9 +1,11 @@
 #pragma once
-// The network transport, built as a module of its own: the requests on libcurl, the downloads,
-// uploads and the push channel's local socket on QtNetwork. Neither library (nor libcurl's
-// eighteen or so dependencies) is mapped before the first frame: the engine loads the module off
-// the event thread once the frame is painted (motor/net/loaded_transport.h). Header-only: the
-// engine and the module share it. Internal.
+// The network transports, built as modules of their own. The plain one (motor/net/transport/)
+// carries http to loopback hosts, the probes and the push channel's local socket on the
+// engine's own POSIX sockets and links Qt Core alone; the engine loads it off the event thread
+// once the first frame is painted (motor/net/loaded_transport.h). The TLS one
+// (motor/net/transport_tls/: libcurl for requests, QtNetwork for downloads and uploads, and
+// their TLS libraries) is loaded only with the first https transfer. Header-only: the engine and
+// both modules share it. Internal.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +20,10 @@ namespace motor::net::module {
 struct EngineCalls {
     bool (*isPermittedUrl)(const std::string& url);
     std::optional<Json> (*decodeJson)(std::string_view text);
+    // A plain download or upload redirected to an https address goes on through the engine's
+    // transport (the TLS module), with the same sink. Event thread.
+    void (*downloadElsewhere)(const DownloadRequest& request, DownloadSink sink);
+    void (*uploadElsewhere)(const UploadRequest& request, UploadSink sink);
 };
 
 // The push channel's listening socket. Each connection carries one line; the line (without its
@@ -40,11 +46,12 @@ struct Module {
     void (*stop)();
     // POSTs and probes handed to the request thread and not yet answered.
     int (*pendingRequests)();
-    LocalChannel channel;
+    LocalChannel channel;  // the plain module's; the TLS module's is empty
 };
 
 // The module's one entry point; `engine` outlives the process.
 using Entry = const Module* (*)(const EngineCalls* engine);
 inline constexpr const char* kEntrySymbol = "motor_transport";
+inline constexpr const char* kTlsEntrySymbol = "motor_transport_tls";
 
 }  // namespace motor::net::module

@@ -1,10 +1,12 @@
 #pragma once
-// The system keychain's jobs (qtkeychain over D-Bus), built into the keychain module and loaded at
-// the first secret read or written. Header-only: the engine and the module share it. Internal.
+// The system keychain's jobs (the Secret Service over D-Bus), built into the keychain module and
+// loaded at the first secret read or written. Header-only: the engine and the module share it.
+// Internal.
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "motor/log/log.h"
 #include "motor/secure/keychain_backend.h"
 
 namespace motor::secure::keychain {
@@ -19,8 +21,13 @@ struct Jobs {
     void (*erase)(const std::string& key, JobDone done);
 };
 
+// What the module calls in the engine (from the jobs' thread).
+struct EngineCalls {
+    void (*note)(log::Literal text);
+};
+
 // The module's one entry point.
-using KeychainJobs = const Jobs* (*)();
+using KeychainJobs = const Jobs* (*)(const EngineCalls* engine);
 inline constexpr const char* kKeychainJobsSymbol = "motor_keychain_jobs";
 
 }  // namespace motor::secure::keychain

@@ -1,12 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QTcpServer>
 
 #include "motor/core/containment.h"
@@ -15,43 +8,8 @@
 #include "tests/motor/net/loopback_server.h"
 
 namespace {
+using net_test::FullListener;
 using net_test::waitUntil;
-
-// A listener with a backlog of 0 whose accept queue is filled and never drained: a further
-// connection attempt to it is neither accepted nor refused, so the probe has to time out.
-class FullListener {
-public:
-    FullListener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd_, 0);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        // Connect until one attempt no longer completes: the queue is then full.
-        for (int i = 0; i < 8; ++i) {
-            const int c = ::socket(AF_INET, SOCK_STREAM, 0);
-            ::fcntl(c, F_SETFL, O_NONBLOCK);
-            ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-            fillers_.push_back(c);
-            pollfd p{c, POLLOUT, 0};
-            if (::poll(&p, 1, 100) == 0) break;
-        }
-    }
-    ~FullListener() {
-        for (const int c : fillers_) ::close(c);
-        ::close(fd_);
-    }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-    std::vector<int> fillers_;
-};
 
 struct ProbeOutcome {
     std::optional<bool> reachable;

@@ -15,6 +15,7 @@
 
 #include "motor/secure/keychain_backend.h"
 #include "tests/support/environment.h"
+#include "tests/support/rerun.h"
 
 namespace {
 
@@ -97,28 +98,13 @@ TEST(SecureStore, AReadStartedAheadIsTakenOnceAnswered) {
 }
 
 // The cases below need a process whose session bus is something else than the test's: the test
-// runs itself again with OBRIX_SECURE_CHILD naming the case.
+// runs itself again for the case.
 int runChild(const char* testName, const char* caseName, const QString& busAddress) {
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-    env.insert(QStringLiteral("OBRIX_SECURE_CHILD"), QString::fromLatin1(caseName));
     env.remove(QStringLiteral("OBRIX_TEST_KEYRING"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=SecureStoreWithoutService.") + QString::fromLatin1(testName)});
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        return -1;
-    }
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
-}
-
-bool inChild(const char* caseName) {
-    const char* c = std::getenv("OBRIX_SECURE_CHILD");
-    return c && std::string(c) == caseName;
+    return obrix_test::rerunThisTest(QStringLiteral("SecureStoreWithoutService.") + QString::fromLatin1(testName),
+                                     caseName, env);
 }
 
 // What the app does without a service: a kept sign-in is simply not found.
@@ -131,14 +117,14 @@ void expectNothingKept() {
 }
 
 TEST(SecureStoreWithoutService, NoBusAnswersNone) {
-    if (inChild("no-bus")) return expectNothingKept();
-    if (std::getenv("OBRIX_SECURE_CHILD")) GTEST_SKIP();
+    if (obrix_test::isRerunOf("no-bus")) return expectNothingKept();
+    if (obrix_test::isRerun()) GTEST_SKIP();
     const QString absent = QString::fromStdString(obrix_test::freshDir("secure-no-bus")) + QStringLiteral("/bus");
     EXPECT_EQ(runChild("NoBusAnswersNone", "no-bus", QStringLiteral("unix:path=") + absent), 0);
 }
 
 TEST(SecureStoreWithoutService, SilentBusIsWaitedForOnlyBriefly) {
-    if (inChild("silent-bus")) {
+    if (obrix_test::isRerunOf("silent-bus")) {
         motor::secure::keychain::setWaitLimit(300);
         // A read started ahead that never answers still lets the caller go on, with nothing.
         secure::useSystemBackend();
@@ -149,7 +135,7 @@ TEST(SecureStoreWithoutService, SilentBusIsWaitedForOnlyBriefly) {
         EXPECT_EQ(secure::get("ana@correo.example"), std::nullopt);
         return expectNothingKept();
     }
-    if (std::getenv("OBRIX_SECURE_CHILD")) GTEST_SKIP();
+    if (obrix_test::isRerun()) GTEST_SKIP();
     // A socket that accepts connections and never says a word.
     QLocalServer silent;
     const QString path = QString::fromStdString(obrix_test::freshDir("secure-silent-bus")) + QStringLiteral("/bus");

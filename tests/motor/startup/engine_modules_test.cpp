@@ -34,10 +34,11 @@ namespace {
 
 using obrix_test::loadedLibrary;
 
-// The library each module brings (QtNetwork, the network module's other one, is linked by the
-// test programs themselves).
+// The library each module brings. The plain network module brings only itself; libcurl comes
+// with the TLS one, which only an https transfer loads, so no case here ever maps it (QtNetwork,
+// its other library, is linked by the test programs themselves).
 const std::vector<std::string> kModuleLibraries = {"libQt6WebEngineCore", "libQt6Multimedia", "libQt6Positioning",
-                                                   "libqt6keychain", "libcurl"};
+                                                   "libmotor_keychain", "libmotor_transport.so", "libcurl"};
 
 using obrix_test::pumpUntil;
 

@@ -4,11 +4,13 @@
 // for formats the splash does not show or decodes without Qt's plugins.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "tests/e2e/app_session.h"
 #include "tests/support/environment.h"
 
 namespace {
@@ -45,6 +47,24 @@ TEST(FirstFrame, TheSplashIsPaintedWithoutThePartsItDoesNotUse) {
                                "libqjpeg"}) {
         EXPECT_TRUE(loaded.filter(QString::fromLatin1(unused)).isEmpty()) << unused << " was loaded";
     }
+}
+
+// A server on loopback speaks plain http: from the start to the home (the version check, the
+// language flags, the sign-in and the worker's record and pictures) the app maps no TLS library,
+// neither libcurl with its own nor QtNetwork.
+class PlainHttpRun : public e2e::EndToEndTest {};
+
+TEST_F(PlainHttpRun, ReachesTheHomeWithoutATlsLibrary) {
+    auto app = start();
+    ASSERT_TRUE(reachHome(*app, e2e::kValentina));
+    ASSERT_TRUE(app->waitUntil([&] { return app->postsInFlight() == 0; }));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(app->pid()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    EXPECT_TRUE(mapped.contains(QStringLiteral("/modules/libmotor_transport.so"))) << "the plain network module";
+    for (const char* unused : {"libcurl", "libcrypto", "libssl", "libgnutls", "libQt6Network", "libmotor_transport_tls"})
+        EXPECT_FALSE(mapped.contains(QString::fromLatin1(unused))) << unused << " was mapped";
+    EXPECT_EQ(app->quit(), 0);
 }
 
 }  // namespace

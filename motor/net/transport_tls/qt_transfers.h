@@ -15,7 +15,4 @@ void upload(const UploadRequest& request, UploadSink sink);
 // Qt's network thread then has nothing left to clean up after the application object is gone.
 void abortTransfers();
 
-// Runs fn on the event thread on a later turn, in the order asked.
-void runLater(std::function<void()> fn);
-
 }  // namespace motor::net::module

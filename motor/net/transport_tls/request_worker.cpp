@@ -1,9 +1,7 @@
-#include "motor/net/transport/request_worker.h"
+#include "motor/net/transport_tls/request_worker.h"
 
 #include <curl/curl.h>
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "motor/net/transport/engine_calls.h"
+#include "motor/net/transport/event_thread.h"
 
 namespace motor::net::module {
 namespace {
@@ -58,14 +57,7 @@ Worker& worker() {
 
 // Runs fn on the event thread unless the worker stopped since the job was made.
 void toEventThread(unsigned epoch, std::function<void()> fn) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    QMetaObject::invokeMethod(
-        app,
-        [epoch, fn = std::move(fn)] {
-            if (worker().epoch.load() == epoch) fn();
-        },
-        Qt::QueuedConnection);
+    toEventThreadUnlessStopped(worker().epoch, epoch, std::move(fn));
 }
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {

@@ -1,4 +1,4 @@
-#include "motor/net/transport/qt_transfers.h"
+#include "motor/net/transport_tls/qt_transfers.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "motor/net/transport/engine_calls.h"
+#include "motor/net/transport/event_thread.h"
 
 namespace motor::net::module {
 namespace {
@@ -86,10 +87,6 @@ bool cutShort(QNetworkReply* reply, qint64 received) {
 }
 
 }  // namespace
-
-void runLater(std::function<void()> fn) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
-}
 
 void abortTransfers() {
     QPointer<QNetworkAccessManager>& m = managerSlot();
