@@ -48,6 +48,8 @@ struct PaintCache {
     // null when it drew nothing): a change repaints that place and the new one only.
     QRect painted;
     std::uint64_t damageFrame = 0;  // the frame whose damage already lists it
+    std::weak_ptr<QTextLayout> linesOf;  // the layout `lines` was measured from
+    QRectF lines;                        // where a text's lines fall, in own units
 };
 
 struct Listener {

@@ -31,14 +31,21 @@ QRectF ownExtent(const Node& n) {
     if (n.kind == Kind::Text && n.text && n.text->layout && n.text->boxHeight <= 0) {
         // Unclipped text draws its lines where they fall, a glyph reaching past the box.
         const TextState& t = *n.text;
-        const double k = t.size / kReferencePixelSize;
-        for (int i = 0; i < t.layout->lineCount(); ++i) {
-            const QTextLine line = t.layout->lineAt(i);
-            const double off = i < static_cast<int>(t.lineOffsets.size()) ? t.lineOffsets[static_cast<size_t>(i)] : 0;
-            box |= QRectF((off + line.x()) * k, line.y() * k, line.naturalTextWidth() * k, line.height() * k);
+        PaintCache& c = n.paintCache;
+        if (c.linesOf.owner_before(t.layout) || t.layout.owner_before(c.linesOf)) {
+            const double k = t.size / kReferencePixelSize;
+            QRectF lines;
+            for (int i = 0; i < t.layout->lineCount(); ++i) {
+                const QTextLine line = t.layout->lineAt(i);
+                const double off =
+                    i < static_cast<int>(t.lineOffsets.size()) ? t.lineOffsets[static_cast<size_t>(i)] : 0;
+                lines |= QRectF((off + line.x()) * k, line.y() * k, line.naturalTextWidth() * k, line.height() * k);
+            }
+            const double overhang = t.size / 2;
+            c.lines = lines.adjusted(-overhang, -overhang, overhang, overhang);
+            c.linesOf = t.layout;
         }
-        const double overhang = t.size / 2;
-        box.adjust(-overhang, -overhang, overhang, overhang);
+        box |= c.lines;
     }
     return box;
 }
