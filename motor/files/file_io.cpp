@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "motor/files/paths.h"
+#include "motor/files/replacing_file.h"
 
 namespace motor::files {
 namespace {
@@ -32,10 +34,13 @@ std::optional<std::string> readBytes(const std::string& path) {
 }
 
 bool writeAtomic(const std::string& path, std::string_view bytes) {
-    QSaveFile file(qpath(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
+    // The temporary folder holds what is fetched or made again when lost (flags, a picked photo's
+    // copy): its files take the target's place without waiting for the disk, as downloads there do.
+    const std::string temporary = directoryPath(Directory::Temporary) + "/";
+    ReplacingFile file(qpath(path), path.rfind(temporary, 0) != 0);
+    if (!file.open()) return false;
+    if (!file.write(bytes)) {
+        file.cancel();
         return false;
     }
     return file.commit();

@@ -16,8 +16,10 @@ bool remove(const std::string& path);
 std::optional<std::string> readBytes(const std::string& path);
 
 // Writes through a temporary file in the same folder, renamed over the target only when every
-// byte is on disk: readers see the old content or the new one, never a half-written file, and a
-// failed write leaves the old file as it was. False when the folder is missing or unwritable.
+// byte is written: readers see the old content or the new one, never a half-written file, and a
+// failed write leaves the old file as it was. Outside the temporary folder the bytes reach the
+// disk before the rename; inside it (throw-away files) the disk flush is skipped. False when the
+// folder is missing or unwritable.
 bool writeAtomic(const std::string& path, std::string_view bytes);
 
 // Creates a folder and its parents; true when it exists afterwards.

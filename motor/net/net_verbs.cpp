@@ -3,10 +3,12 @@
 // waited for on the way.
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 
 #include "motor/automation/command_fields.h"
 #include "motor/automation/driver.h"
 #include "motor/net/http.h"
+#include "motor/net/probe.h"
 #include "motor/net/probe_override.h"
 #include "motor/net/request_log.h"
 
@@ -43,8 +45,8 @@ void waitForEvents(int capMs) {
 }
 
 // What a driver does in a loop of find, advance and wait, inside the app: no round trip per step,
-// and a reply handled as soon as it arrives. The clock stands still while a post is on the
-// network (a phone's clock would move a few milliseconds, the app's own delays are seconds); between
+// and a reply handled as soon as it arrives. The clock stands still while a post or a probe is on
+// the network (a phone's clock would move a few milliseconds, the app's own delays are seconds); between
 // steps the loop lets the threads that answer on the event loop (the keyring, the decoders, the
 // modules) have up to a millisecond, as a driver's wait of one would.
 Json advanceUntilVerb(const Json& c) {
@@ -54,9 +56,12 @@ Json advanceUntilVerb(const Json& c) {
     if (step <= 0 || step > 60000) throw Failure("\"stepMs\" is more than 0 and at most 60000");
     if (limit < 0) throw Failure("\"limitMs\" cannot be negative");
     double advanced = 0;
+    // A transfer ended without its answer (the network stopped) must not hold the session.
+    const auto givesUpAt = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     for (;;) {
         if (automation::find(query)) return Json{{"found", true}, {"advancedMs", advanced}};
-        if (postsInFlight() > 0) {
+        if (postsInFlight() > 0 || probesInFlight() > 0) {
+            if (std::chrono::steady_clock::now() > givesUpAt) throw Failure("the network has not answered for a minute");
             waitForEvents(5);
             continue;
         }

@@ -16,9 +16,20 @@ int& timeoutSetting() {
 void setProbeTimeoutMs(int ms) { timeoutSetting() = ms > 0 ? ms : kDefaultProbeTimeoutMs; }
 int probeTimeoutMs() { return timeoutSetting(); }
 
+namespace {
+int& pending() {
+    static int count = 0;
+    return count;
+}
+}  // namespace
+
+int probesInFlight() { return pending(); }
+
 void probe(const std::string& host, int port, std::function<void(bool reachable)> onResult) {
     input::hold();
+    ++pending();
     auto finish = [onResult = std::move(onResult)](bool reachable) {
+        --pending();
         protectedCall("probe", [&] {
             if (onResult) onResult(reachable);
         });

@@ -14,6 +14,9 @@ inline constexpr int kDefaultProbeTimeoutMs = 2000;
 
 void probe(const std::string& host, int port, std::function<void(bool reachable)> onResult);
 
+// Probes asked for whose answer has not been handed over yet.
+int probesInFlight();
+
 // Tests shorten it; 0 or less restores the default.
 void setProbeTimeoutMs(int ms);
 int probeTimeoutMs();

@@ -74,30 +74,37 @@ TEST(Paths, JoinPutsExactlyOneSeparator) {
               join(directoryPath(motor::Directory::Documents), "ObrixT.db"));
 }
 
+// The same promises in a persistent folder (flushed to disk before the rename) and in the
+// temporary one (throw-away files, renamed without the flush).
 TEST(FileIo, AtomicWriteReplacesWholeFilesAndFailsCleanly) {
-    const std::string dir = obrix_test::freshDir("files-io");
-    const std::string path = join(dir, "datos.bin");
-    EXPECT_FALSE(exists(path));
-    EXPECT_FALSE(readBytes(path).has_value());
-    EXPECT_TRUE(remove(path));  // absent: nothing to do
+    setDataRoot(obrix_test::freshDir("files-io-data"));
+    const std::string temporary = join(directoryPath(motor::Directory::Temporary), "files-io");
+    ASSERT_TRUE(makeDirectory(temporary));
+    for (const std::string& dir : {obrix_test::freshDir("files-io"), temporary}) {
+        SCOPED_TRACE(dir);
+        const std::string path = join(dir, "datos.bin");
+        EXPECT_FALSE(exists(path));
+        EXPECT_FALSE(readBytes(path).has_value());
+        EXPECT_TRUE(remove(path));  // absent: nothing to do
 
-    const std::string bytes("a\0b\xff", 4);
-    ASSERT_TRUE(writeAtomic(path, bytes));
-    EXPECT_TRUE(exists(path));
-    EXPECT_EQ(readBytes(path), bytes);
-    ASSERT_TRUE(writeAtomic(path, "nuevo"));
-    EXPECT_EQ(readBytes(path), "nuevo");
-    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        const std::string bytes("a\0b\xff", 4);
+        ASSERT_TRUE(writeAtomic(path, bytes));
+        EXPECT_TRUE(exists(path));
+        EXPECT_EQ(readBytes(path), bytes);
+        ASSERT_TRUE(writeAtomic(path, "nuevo"));
+        EXPECT_EQ(readBytes(path), "nuevo");
+        EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
-    EXPECT_FALSE(writeAtomic(join(dir, "no-such-folder/x.bin"), "x"));
-    EXPECT_FALSE(exists(dir));  // a folder is not a file
-    EXPECT_FALSE(remove(dir));
-    EXPECT_TRUE(remove(path));
-    EXPECT_FALSE(exists(path));
+        EXPECT_FALSE(writeAtomic(join(dir, "no-such-folder/x.bin"), "x"));
+        EXPECT_FALSE(exists(dir));  // a folder is not a file
+        EXPECT_FALSE(remove(dir));
+        EXPECT_TRUE(remove(path));
+        EXPECT_FALSE(exists(path));
 
-    ASSERT_TRUE(makeDirectory(join(dir, "a/b")));
-    EXPECT_TRUE(writeAtomic(join(dir, "a/b/c.txt"), ""));
-    EXPECT_EQ(readBytes(join(dir, "a/b/c.txt")), "");
+        ASSERT_TRUE(makeDirectory(join(dir, "a/b")));
+        EXPECT_TRUE(writeAtomic(join(dir, "a/b/c.txt"), ""));
+        EXPECT_EQ(readBytes(join(dir, "a/b/c.txt")), "");
+    }
 }
 
 }  // namespace
