@@ -115,7 +115,9 @@ QRect takeDamage() {
     for (const auto& w : d.changed) {
         if (everything) break;
         const auto n = w.lock();
-        if (!n || !shows(*n)) continue;  // gone or hidden: only its old place needs painting
+        // Gone, removed or hidden: only its old place needs painting. A removed object's parent
+        // may already be freed (a handle kept the child alone), so nothing above it is read.
+        if (!n || n->removed || !shows(*n)) continue;
         const QTransform parentToWindow = n->parent ? n->parent->toStage() * stageToWindow : stageToWindow;
         everything = !addPresentPlace(*n, n->localTransform() * parentToWindow, area);
     }

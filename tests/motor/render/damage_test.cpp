@@ -258,6 +258,26 @@ TEST_F(Damage, AFrameWithNothingChangedOrOnlyHiddenChangesRepaintsNothing) {
     EXPECT_TRUE(repaintDamage().isEmpty());
 }
 
+// An object changed, then the group around its group removed and freed while a handle keeps the
+// object alone: the frame takes the object's old place and reads nothing of the freed groups.
+TEST_F(Damage, AChangedObjectWhoseGroupIsRemovedAndFreedRepaintsItsOldPlace) {
+    Object kept;
+    {
+        Object outer = display::newGroup();
+        Object inner = display::newGroup(outer);
+        inner.setPosition(100, 200);
+        kept = display::newRect(inner, 10, 10, 40, 40);
+        kept.setFill(Color{0.2, 0.2, 0.8, 1});
+        repaintDamage();  // painted once: its place is known
+        kept.setPosition(20, 20);
+        outer.remove();
+    }
+    EXPECT_FALSE(kept.alive());
+    repaintDamage();
+    expectAsWhole("a changed object gone with its group's group");
+    EXPECT_TRUE(repaintDamage().isEmpty());
+}
+
 TEST_F(Damage, WhatTheEngineCannotPlaceRepaintsTheWholeWindow) {
     const std::vector<Change> changes = {
         {"a repaint asked with no object", [] { motor::render::requestPaint(); }, false},
