@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "motor/codec/json.h"
+#include "motor/core/main_thread.h"
 #include "motor/log/log.h"
 #include "motor/modules/module_loader.h"
 #include "motor/net/address_policy.h"
@@ -153,7 +154,10 @@ void loadTransportAhead() {
     Loader& l = plainLoader();
     if (l.stage == Stage::Loading) return listenToLoader(l);
     if (l.stage != Stage::Idle) return;
-    if (!QCoreApplication::instance()) return startLoading(l);
+    if (!QCoreApplication::instance()) {
+        detail::claimMainThread();
+        return startLoading(l);
+    }
     l.stage = Stage::Soon;
     detail::afterFirstFrame([&l] { startLoading(l); });
 }

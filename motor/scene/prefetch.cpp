@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "motor/core/main_thread.h"
 #include "motor/files/paths.h"
 #include "motor/scene/decode_pool.h"
 #include "motor/scene/image_decode.h"
@@ -85,6 +86,7 @@ void startDecoding(Ahead& a, const QString& path, bool beforeApplication) {
 void display::prefetch(const std::vector<std::string>& resourceNames) {
     if (!kDecodeAhead) return;
     const bool applicationExists = QCoreApplication::instance() != nullptr;
+    if (!applicationExists) detail::claimMainThread();
     Ahead& a = ahead();
     std::lock_guard lock(a.mutex);
     if (applicationExists && !a.hooked) {

@@ -89,7 +89,9 @@ TEST(NetworkModule, TheFirstHttpsTransferLoadsTheTlsModuleAndAFailureIsATranspor
                          [&](const motor::net::DownloadEvent& e) {
                              if (e.phase == motor::net::DownloadEvent::Phase::Ended) downloaded = e;
                          });
-    EXPECT_EQ(motor::net::requestsUnderWay(), 1);
+    // Counted on the event thread until its answer is handed over (the module's own count may
+    // already be down when a refused connection fails at once).
+    EXPECT_EQ(motor::net::postsInFlight(), 1);
     ASSERT_TRUE(waitUntil([&] { return secure && downloaded; }, 10000));
     EXPECT_TRUE(secure->isError);
     EXPECT_TRUE(motor::net::isTransportFailure(*secure, true));
