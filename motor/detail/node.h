@@ -2,6 +2,7 @@
 // The scene's objects as the engine keeps them. Internal to the engine.
 #include <QImage>
 #include <QPainterPath>
+#include <QString>
 #include <QTransform>
 #include <functional>
 #include <map>
@@ -41,6 +42,7 @@ struct PaintCache {
     qint64 pictureKey = 0;  // the picture's cacheKey() the scaled copy was made from
     QSize scaledSize;
     QImage scaled;          // the picture at the device size it is drawn at
+    bool keepOriginal = false;  // the original was needed again after it was let go of
     QSizeF outlineSize;
     double outlineRadius = -1;
     QPainterPath outline;   // a rounded rectangle's or circle's outline in own units
@@ -84,7 +86,12 @@ struct Node : std::enable_shared_from_this<Node> {
     double cornerRadius = 0;
     std::vector<Point> points;  // lines and polygons, in own coordinates
 
-    QImage image;
+    // A resource picture's path and the key of the picture decoded from it. While `image` is that
+    // picture, the painter lets go of it once it draws a copy scaled to the drawn size and takes it
+    // back from the path when it needs it again (resources never change), so it is mutable.
+    mutable QImage image;
+    QString pictureSource;
+    mutable qint64 pictureSourceKey = 0;
     std::shared_ptr<ImageSheetData> sheet;
     int frame = 1;
     std::unique_ptr<TextState> text;

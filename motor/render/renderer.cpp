@@ -8,6 +8,7 @@
 
 #include "motor/detail/engine.h"
 #include "motor/render/damage.h"
+#include "motor/scene/picture_cache.h"
 #include "motor/stage/screen.h"
 #include "motor/text/text_metrics.h"
 
@@ -58,22 +59,31 @@ constexpr qint64 kMostScaledBytes = 512 * 1024;
 constexpr qint64 kSharedScaledBytes = 1024 * 1024;  // beyond what the nodes shown hold anyway
 
 struct ScaledCopy {
-    qint64 pictureKey;
+    QString picture;  // the resource's path, or the decoded picture's own key
     QSize size;
     QImage scaled;
 };
 
-QImage sharedScaledCopy(const QImage& picture, const QSize& size) {
+// Whether the object shows the resource picture it was made with (or let go of it).
+bool showsItsSource(const Node& n) {
+    return !n.pictureSource.isEmpty() && (n.image.isNull() || n.image.cacheKey() == n.pictureSourceKey);
+}
+
+QString identityOf(const Node& n) {
+    return showsItsSource(n) ? n.pictureSource : QString::number(n.image.cacheKey());
+}
+
+QImage sharedScaledCopy(const Node& n, const QSize& size) {
     static std::list<ScaledCopy> copies;  // the most recently used first
     static qint64 bytes = 0;
-    const qint64 key = picture.cacheKey();
+    const QString picture = identityOf(n);
     for (auto it = copies.begin(); it != copies.end(); ++it)
-        if (it->pictureKey == key && it->size == size) {
+        if (it->size == size && it->picture == picture) {
             copies.splice(copies.begin(), copies, it);
             return it->scaled;
         }
-    QImage scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    copies.push_front({key, size, scaled});
+    QImage scaled = n.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    copies.push_front({picture, size, scaled});
     bytes += scaled.sizeInBytes();
     while (bytes > kSharedScaledBytes && copies.size() > 1) {
         bytes -= copies.back().scaled.sizeInBytes();
@@ -82,27 +92,47 @@ QImage sharedScaledCopy(const QImage& picture, const QSize& size) {
     return scaled;
 }
 
+// The object's picture as decoded, taken back from the resources when it was let go of. An object
+// that needed it again (resized, turned, drawn at another scale) keeps it from then on, so an
+// animation does not decode it frame after frame.
+const QImage& originalOf(const Node& n) {
+    if (n.image.isNull() && !n.pictureSource.isEmpty()) {
+        n.image = resourcePicture(n.pictureSource);
+        n.pictureSourceKey = n.image.cacheKey();
+        n.paintCache.keepOriginal = true;
+    }
+    return n.image;
+}
+
 void drawPicture(QPainter& p, const Node& n, const QTransform& t, const QRectF& box) {
-    const QImage& picture = n.image;
-    if (t.type() > QTransform::TxScale || picture.isNull()) {
-        p.drawImage(box, picture);
-        return;
-    }
-    const QRectF device = t.mapRect(box);
-    const QSize size(qRound(device.width()), qRound(device.height()));
-    if (size.isEmpty() || size == picture.size() || qint64(size.width()) * size.height() * 4 > kMostScaledBytes) {
-        p.drawImage(box, picture);
-        return;
-    }
     PaintCache& c = n.paintCache;
-    if (c.pictureKey != picture.cacheKey() || c.scaledSize != size) {
-        c.scaled = sharedScaledCopy(picture, size);
-        c.pictureKey = picture.cacheKey();
-        c.scaledSize = size;
+    const bool letGo = n.image.isNull() && !n.pictureSource.isEmpty();
+    if (t.type() <= QTransform::TxScale) {
+        const QRectF device = t.mapRect(box);
+        const QSize size(qRound(device.width()), qRound(device.height()));
+        // The copy made for this size, unless the object was given another picture since.
+        bool useCopy = !c.scaled.isNull() && c.scaledSize == size && (letGo || c.pictureKey == n.image.cacheKey());
+        if (!useCopy && !size.isEmpty() && qint64(size.width()) * size.height() * 4 <= kMostScaledBytes &&
+            size != originalOf(n).size() && !n.image.isNull()) {
+            c.scaled = sharedScaledCopy(n, size);
+            c.pictureKey = n.image.cacheKey();
+            c.scaledSize = size;
+            useCopy = true;
+        }
+        if (useCopy) {
+            p.setTransform(QTransform());
+            p.drawImage(QPoint(qRound(device.left()), qRound(device.top())), c.scaled);
+            p.setTransform(t);
+            // A resource drawn through its copy needs its original no more: the picture cache can
+            // let go of it when no other object shows it.
+            if (!n.image.isNull() && showsItsSource(n) && !c.keepOriginal) {
+                n.image = QImage();
+                trimPicturesSoon();
+            }
+            return;
+        }
     }
-    p.setTransform(QTransform());
-    p.drawImage(QPoint(qRound(device.left()), qRound(device.top())), c.scaled);
-    p.setTransform(t);
+    p.drawImage(box, originalOf(n));
 }
 
 // A rounded rectangle's or a circle's outline, kept while its size and corner stay the same.

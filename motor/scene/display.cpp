@@ -14,19 +14,15 @@ struct SheetHandle {
 namespace {
 using detail::makeNode;
 
+QString pathOf(const std::string& file, Directory dir) { return QString::fromStdString(files::pathFor(file, dir)); }
+
 // Resource images never change, so a decoded one serves every object that shows it (the cache
 // lets go of it once none does); files in documents and temporary are replaced by downloads and
 // captures, so they are decoded afresh, eagerly, every time.
-QImage loadImage(const std::string& file, Directory dir) {
-    const QString path = QString::fromStdString(files::pathFor(file, dir));
-    if (dir == Directory::Resource) {
-        if (auto cached = detail::cachedPicture(path)) return *cached;
-    }
-    std::optional<QImage> ahead = dir == Directory::Resource ? detail::takePrefetched(path) : std::nullopt;
-    QImage img = ahead ? std::move(*ahead) : detail::decodePicture(path);
-    if (dir == Directory::Resource && !img.isNull()) detail::keepPicture(path, img);
-    return img;
+QImage loadImage(const QString& path, Directory dir) {
+    return dir == Directory::Resource ? detail::resourcePicture(path) : detail::decodePicture(path);
 }
+QImage loadImage(const std::string& file, Directory dir) { return loadImage(pathOf(file, dir), dir); }
 
 Object shape(Kind kind, Object parent, double x, double y, double w, double h) {
     auto n = makeNode(kind, parent);
@@ -85,10 +81,15 @@ Object newImage(Object parent, const std::string& file, Directory dir) {
 }
 
 Object newImageRect(Object parent, const std::string& file, Directory dir, double w, double h) {
-    QImage img = loadImage(file, dir);
+    const QString path = pathOf(file, dir);
+    QImage img = loadImage(path, dir);
     if (img.isNull()) return {};
     Object o = shape(Kind::Image, parent, 0, 0, w, h);
     o.node()->image = std::move(img);
+    if (dir == Directory::Resource) {
+        o.node()->pictureSource = path;
+        o.node()->pictureSourceKey = o.node()->image.cacheKey();
+    }
     return o;
 }
 

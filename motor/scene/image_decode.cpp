@@ -31,7 +31,23 @@ QImage decodeWithQt(QIODevice& device, const QByteArray& format) {
     return img;
 }
 
+// In place: an opaque photo (RGB32) only changes its tag, without a copy of its pixels.
+void premultiply(QImage& img) { img.convertTo(QImage::Format_ARGB32_Premultiplied); }
+
 }  // namespace
+
+bool announcesJpeg(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && announcedFormat(file.peek(8)) == "jpeg";
+}
+
+std::optional<QImage> decodePhotoWithoutPlugins(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    auto img = decodeJpeg(file.readAll());
+    if (img) premultiply(*img);
+    return img;
+}
 
 QImage decodePicture(const QString& path) {
     QFile file(path);
@@ -54,8 +70,7 @@ QImage decodePicture(const QString& path) {
         img = decodeWithQt(file, format);
     }
     if (img.isNull()) return {};
-    // In place: an opaque photo (RGB32) only changes its tag, without a copy of its pixels.
-    img.convertTo(QImage::Format_ARGB32_Premultiplied);
+    premultiply(img);
     return img;
 }
 

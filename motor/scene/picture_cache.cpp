@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "motor/scene/image_decode.h"
+
 namespace motor::detail {
 namespace {
 
@@ -37,6 +39,14 @@ std::optional<QImage> cachedPicture(const QString& path) {
     if (it == c.entries.end()) return std::nullopt;
     it->lastUse = ++c.uses;
     return it->picture;
+}
+
+QImage resourcePicture(const QString& path) {
+    if (auto cached = cachedPicture(path)) return *cached;
+    std::optional<QImage> ahead = takePrefetched(path);
+    QImage picture = ahead ? std::move(*ahead) : decodePicture(path);
+    if (!picture.isNull()) keepPicture(path, picture);
+    return picture;
 }
 
 void keepPicture(const QString& path, const QImage& picture) {

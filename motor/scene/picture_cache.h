@@ -10,10 +10,14 @@
 
 namespace motor::detail {
 
-// How many bytes of pictures no object uses are kept at most.
-inline constexpr std::size_t kUnusedPictureBytes = 1536 * 1024;
+// How many bytes of pictures no object uses are kept at most: enough for a screen's icons, not for
+// its backgrounds.
+inline constexpr std::size_t kUnusedPictureBytes = 512 * 1024;
 
 std::optional<QImage> cachedPicture(const QString& path);
+// The resource picture at `path` (resources never change): the one kept, the one decoded ahead, or
+// decoded now and kept. A null image when it is missing or does not decode.
+QImage resourcePicture(const QString& path);
 void keepPicture(const QString& path, const QImage& picture);
 // Lets go of the pictures over the bound; the engine calls it soon after objects with pictures
 // leave the scene.

@@ -1,7 +1,6 @@
 #include "motor/scene/prefetch.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -13,7 +12,6 @@
 #include "motor/files/paths.h"
 #include "motor/scene/decode_pool.h"
 #include "motor/scene/image_decode.h"
-#include "motor/scene/jpeg_decode.h"
 
 namespace motor {
 namespace {
@@ -53,28 +51,16 @@ void finishDecodingAhead() {
     for (const auto& decoding : running) decoding.wait();
 }
 
-bool startsAsJpeg(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArrayLiteral("\xff\xd8\xff");
-}
-
-// Before the application object exists only libjpeg may decode (Qt's decoders are plugins it
-// finds): a JPEG that needs Qt's decoder (CMYK) is then left to the spot.
-Decoded decodeBeforeApplication(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QImage();
-    auto img = detail::decodeJpeg(file.readAll());
-    if (img) img->convertTo(QImage::Format_ARGB32_Premultiplied);
-    return img;
-}
-
 // With the lock held.
 void startDecoding(Ahead& a, const QString& path, bool beforeApplication) {
     auto result = std::make_shared<std::promise<Decoded>>();
     a.pending.insert(path, result->get_future().share());
     detail::runOnDecodePool([result, path, beforeApplication] {
         try {
-            result->set_value(beforeApplication ? decodeBeforeApplication(path) : Decoded(detail::decodePicture(path)));
+            // Before the application object exists only libjpeg may decode: a JPEG that needs
+            // Qt's decoder (CMYK) is then left to the spot.
+            result->set_value(beforeApplication ? detail::decodePhotoWithoutPlugins(path)
+                                                : Decoded(detail::decodePicture(path)));
         } catch (...) {
             result->set_value(std::nullopt);  // out of memory, say: the spot decodes it again
         }
@@ -98,7 +84,7 @@ void display::prefetch(const std::vector<std::string>& resourceNames) {
         if (a.asked.contains(path)) continue;
         a.asked.insert(path);
         if (applicationExists) startDecoding(a, path, false);
-        else if (startsAsJpeg(path)) startDecoding(a, path, true);
+        else if (detail::announcesJpeg(path)) startDecoding(a, path, true);
         else a.waitingForApplication.append(path);
     }
 }

@@ -11,6 +11,7 @@
 #include "motor/files/paths.h"
 #include "motor/render/renderer.h"
 #include "motor/scene/display.h"
+#include "motor/scene/picture_cache.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/environment.h"
 
@@ -67,6 +68,43 @@ TEST_F(PaintCache, ThePictureDrawnFollowsItsObject) {
         {"turned", [&] { picture.setRotation(45); }, 300, 300, qRgb(0, 0, 255)},
     };
     expectEach(cases);
+}
+
+// A resource picture drawn through its scaled copy lets go of the decoded original, so the
+// picture cache can too; whatever then needs the original takes it back from the resource.
+TEST_F(PaintCache, AResourcePictureDrawnThroughItsCopyLetsGoOfItsOriginal) {
+    const std::string root = obrix_test::freshDir("paint-cache-resources");
+    motor::files::setResourceRoot(root);
+    ASSERT_TRUE(filled(Qt::red).save(QString::fromStdString(root + "/rojo.png")));
+    Object back = display::newRect({}, 384, 512, 768, 1024);
+    back.setFill(motor::Color{0, 0, 0, 1});
+    Object picture = display::newImageRect({}, "rojo.png", motor::Directory::Resource, 24, 24);
+    ASSERT_TRUE(picture);
+    picture.setPosition(100, 100);
+    const auto letGo = [&] { return picture.node()->image.isNull(); };
+    EXPECT_FALSE(letGo());
+    EXPECT_EQ(at(100, 100), qRgb(255, 0, 0));
+    EXPECT_TRUE(letGo());
+    motor::processEvents();  // the cache's trim
+    EXPECT_GE(motor::detail::unusedPictureBytes(), std::size_t{96 * 96 * 4});
+    const std::vector<Case> cases = {
+        {"moved: the copy serves", [&] { picture.setPosition(200, 200); }, 200, 200, qRgb(255, 0, 0)},
+        {"larger: the original is back", [&] { picture.setSize(60, 60); }, 225, 225, qRgb(255, 0, 0)},
+        {"turned", [&] { picture.setRotation(30); }, 200, 200, qRgb(255, 0, 0)},
+        {"straight again", [&] { picture.setRotation(0); }, 225, 225, qRgb(255, 0, 0)},
+    };
+    expectEach(cases);
+    EXPECT_FALSE(letGo());  // taken back once, kept: a resized picture may well be animated
+    // A picture given to the object in place of its resource is never swapped back for it.
+    Object other = display::newImageRect({}, "rojo.png", motor::Directory::Resource, 24, 24);
+    other.setPosition(500, 500);
+    EXPECT_EQ(at(500, 500), qRgb(255, 0, 0));
+    other.node()->image = filled(Qt::blue);
+    EXPECT_EQ(at(500, 500), qRgb(0, 0, 255));
+    EXPECT_FALSE(other.node()->image.isNull());
+    other.setSize(30, 30);
+    EXPECT_EQ(at(500, 500), qRgb(0, 0, 255));
+    motor::files::setResourceRoot(OBRIX_SOURCE_DIR "/app");
 }
 
 TEST_F(PaintCache, TheOutlineDrawnFollowsItsObject) {
