@@ -48,8 +48,8 @@ def send(app, command):
     return json.loads(line)
 
 
-def reach(app, text):
-    answer = send(app, {"cmd": "advanceUntil", "text": text, "stepMs": 250})
+def reach(app, text, step_ms=250):
+    answer = send(app, {"cmd": "advanceUntil", "text": text, "stepMs": step_ms})
     if not answer.get("found"):
         sys.exit("startup-order: never saw %r (%s)" % (text, answer))
 
@@ -102,7 +102,14 @@ def main():
         profile = work + "/callgrind.out"
         app = start_app(build, data, port, ["valgrind", "--tool=callgrind", "--demangle=no",
                                             "--callgrind-out-file=" + profile])
-        reach(app, HOME_NAME)
+        reach(app, HOME_NAME, 500)  # as home_bench steps the clock
+        # Under Valgrind the work that a normal start does beside the home's requests (the push
+        # registration, the kept login's bookkeeping) is still to come: let it run, and take in
+        # the driver's other ways of waiting for a screen.
+        for _ in range(4):
+            for command in [{"cmd": "wait", "ms": 1000}, {"cmd": "advance", "ms": 500},
+                            {"cmd": "find", "text": HOME_NAME}, {"cmd": "requests"}]:
+                send(app, command)
         send(app, {"cmd": "quit"})
         app.wait()
         names = functions_run(profile, os.path.realpath(build + "/app/obrix"))

@@ -1,6 +1,7 @@
 #include "app/filesqlite/tablas.h"
 
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace filesqlite::detalle {
@@ -47,14 +48,22 @@ bool quitarLoQueNoEsTabla(Operacion operacion, const Tabla& tabla) {
 
 }  // namespace
 
+// The first word of each declaration between commas. Read by hand rather than through string
+// streams: those set up the C++ locale, whose code the start would otherwise keep mapped.
 std::vector<std::string> columnasDe(const Tabla& tabla) {
     std::vector<std::string> columnas;
-    std::istringstream declaraciones(tabla.definicion);
-    std::string declaracion;
-    while (std::getline(declaraciones, declaracion, ',')) {
-        std::istringstream palabras(declaracion);
-        std::string nombre;
-        if (palabras >> nombre) columnas.push_back(nombre);
+    const std::string_view definicion = tabla.definicion;
+    constexpr std::string_view blancos = " \t\n\v\f\r";
+    std::size_t inicio = 0;
+    while (inicio < definicion.size()) {
+        const std::size_t fin = std::min(definicion.find(',', inicio), definicion.size());
+        const std::string_view declaracion = definicion.substr(inicio, fin - inicio);
+        const std::size_t palabra = declaracion.find_first_not_of(blancos);
+        if (palabra != std::string_view::npos) {
+            const std::size_t hasta = std::min(declaracion.find_first_of(blancos, palabra), declaracion.size());
+            columnas.emplace_back(declaracion.substr(palabra, hasta - palabra));
+        }
+        inicio = fin + 1;
     }
     return columnas;
 }

@@ -815,4 +815,29 @@ TEST_F(AlmacenLocal, AStoreHeldByAnotherProcessIsWaitedForBriefly) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(rutaAlmacen() + ".damaged-1", ec))) << "a busy store is not damaged";
 }
 
+// The columns the store writes are the columns SQLite makes of each table's declaration, for the
+// app's tables and for declarations spaced every way a hand might write them.
+TEST(ColumnasDeUnaTabla, AreTheColumnsSqliteMakesOfTheDeclaration) {
+    using filesqlite::detalle::Tabla;
+    std::vector<Tabla> tablas = {filesqlite::detalle::AREAS_DISPONIBLE, filesqlite::detalle::AREAS_ROLES,
+                                 filesqlite::detalle::IDIOMAS, filesqlite::detalle::NIVELES,
+                                 {"ESPACIADA", "  A INTEGER,\n\tB TEXT  ,C,   D VARCHAR(30) NOT NULL ", ""},
+                                 {"UNA", "SOLA", ""}};
+    for (const Tabla* t : filesqlite::detalle::TABLAS_DE_APERTURA) tablas.push_back(*t);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    for (const Tabla& tabla : tablas) {
+        const std::string crear = std::string("CREATE TABLE ") + tabla.nombre + " (" + tabla.definicion + ")";
+        ASSERT_EQ(sqlite3_exec(db, crear.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << crear;
+        std::vector<std::string> deSqlite;
+        sqlite3_stmt* info = nullptr;
+        const std::string pragma = std::string("PRAGMA table_info(") + tabla.nombre + ")";
+        ASSERT_EQ(sqlite3_prepare_v2(db, pragma.c_str(), -1, &info, nullptr), SQLITE_OK);
+        while (sqlite3_step(info) == SQLITE_ROW) deSqlite.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+        sqlite3_finalize(info);
+        EXPECT_EQ(filesqlite::detalle::columnasDe(tabla), deSqlite) << tabla.nombre;
+    }
+    sqlite3_close(db);
+}
+
 }  // namespace
