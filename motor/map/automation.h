@@ -36,6 +36,8 @@ struct GeocodingRequest {
 std::vector<GeocodingRequest> pendingGeocodings();
 // Delivers an answer to a waiting request (in any order: answers are applied as they arrive).
 bool answerGeocoding(int requestId, const Address& answer);
+// Requests to the geocoding service itself (the fake off) whose answer has not arrived.
+int serviceGeocodingsInFlight();
 // Every request made while the fake was on, oldest first.
 std::vector<GeocodingRequest> geocoderRequests();
 // Forgets queued answers and the record; waiting requests stay.

@@ -40,6 +40,11 @@ Fake& fake() {
     return f;
 }
 
+int& inFlight() {
+    static int count = 0;
+    return count;
+}
+
 void later(Done done, Address answer) {
     timer::performWithDelay(0, [done = std::move(done), answer = std::move(answer)](int) { done(answer); });
 }
@@ -66,6 +71,7 @@ void askService(Coordinate at, Done done) {
     };
     sink.progress = [](long long, long long) {};
     sink.ended = [bytes, tooLarge, done = std::move(done)](bool isError, int status) {
+        --inFlight();
         if (isError || *tooLarge || status < 200 || status >= 300) {
             log::event("map/reverse", "failed", isError ? 0 : status);
             done(Address::error());
@@ -73,6 +79,7 @@ void askService(Coordinate at, Done done) {
         }
         done(parseReverseAnswer(*bytes));
     };
+    ++inFlight();
     net::currentTransport().download(net::DownloadRequest{address, net::requestTimeoutMs()}, std::move(sink));
 }
 
@@ -137,6 +144,8 @@ bool answerGeocoding(int requestId, const Address& answer) {
 }
 
 std::vector<GeocodingRequest> geocoderRequests() { return fake().record; }
+
+int serviceGeocodingsInFlight() { return inFlight(); }
 
 void clearGeocoderScript() {
     fake().queued.clear();

@@ -87,7 +87,8 @@ Json geocoderVerb(const Json& c) {
     Json pending = Json::array();
     for (const auto& r : automation::pendingGeocodings())
         pending.push_back({{"request", r.id}, {"latitude", r.latitude}, {"longitude", r.longitude}});
-    return Json{{"fake", automation::fakeGeocoder()}, {"pending", pending}};
+    return Json{{"fake", automation::fakeGeocoder()}, {"pending", pending},
+                {"inFlight", automation::serviceGeocodingsInFlight()}};
 }
 
 }  // namespace

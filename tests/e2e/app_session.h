@@ -225,6 +225,8 @@ public:
     // Requests the app has sent whose replies its handlers have not had yet (a reply the back
     // end has sent may still be on its way in or being read).
     int postsInFlight() { return send({{"cmd", "requests"}}).value("inFlight", -1); }
+    // Look-ups of an address on the geocoding service whose answer has not arrived.
+    int geocodingsInFlight() { return send({{"cmd", "geocoder"}}).value("inFlight", -1); }
 
     // ---- the screen ----
     std::optional<Json> find(const Json& query) {
@@ -516,7 +518,8 @@ protected:
             const std::size_t seen = backend.requests().size();
             if (!backend.idle()) return false;
             app.wait(50);
-            return backend.idle() && backend.requests().size() == seen && app.postsInFlight() == 0;
+            return backend.idle() && backend.requests().size() == seen && app.postsInFlight() == 0 &&
+                   app.geocodingsInFlight() == 0;
         });
     }
 
