@@ -23,9 +23,7 @@ constexpr double kDeviceMargin = 2;
 QRectF ownExtent(const Node& n) {
     if (n.kind == Kind::Line || n.kind == Kind::Polygon) {
         if (n.points.empty()) return {};
-        QPolygonF poly;
-        for (const auto& pt : n.points) poly << QPointF(pt.x, pt.y);
-        return poly.boundingRect();
+        return pointsOf(n).boundingRect();
     }
     QRectF box(0, 0, n.width, n.height);
     if (n.kind == Kind::Text && n.text && n.text->layout && n.text->boxHeight <= 0) {

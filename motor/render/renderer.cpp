@@ -212,16 +212,12 @@ void paintNode(const Pass& pass, const Node& n, const QTransform& parentToDevice
             pen.setCapStyle(Qt::FlatCap);
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
-            QPolygonF poly;
-            for (const auto& pt : n.points) poly << QPointF(pt.x, pt.y);
-            p.drawPolyline(poly);
+            p.drawPolyline(pointsOf(n));
             return;
         }
         case Kind::Polygon: {
             applyFillAndStroke(p, n);
-            QPolygonF poly;
-            for (const auto& pt : n.points) poly << QPointF(pt.x, pt.y);
-            p.drawPolygon(poly);
+            p.drawPolygon(pointsOf(n));
             return;
         }
         case Kind::Image:
@@ -300,6 +296,13 @@ void paintSubtree(QPainter& painter, const Node& node, const QTransform& parentT
     paintNode({painter, false}, node, parentToDevice, node.parent ? node.parent->effectiveAlpha() : 1,
               wholeDevice(painter));
     finish(painter);
+}
+
+QPolygonF pointsOf(const Node& node) {
+    QPolygonF poly;
+    poly.reserve(static_cast<qsizetype>(node.points.size()));
+    for (const auto& pt : node.points) poly << QPointF(pt.x, pt.y);
+    return poly;
 }
 
 QTransform visibleAreaTransform(double pixelScale) {
